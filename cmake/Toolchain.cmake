@@ -10,6 +10,8 @@ set(DOLLFORGE_SANITIZERS "" CACHE STRING "Sanitizers to build with, separated by
 # No fused multiply-add, so that a seed and its input give the same run on every processor.
 add_compile_options(-Wall -Wextra -Wshadow=local -Wnon-virtual-dtor -Woverloaded-virtual -Wno-missing-field-initializers
     -ffp-contract=off)
+# GCC 12 sees overlapping copies in ordinary string concatenation (its bug 105329).
+add_compile_options(-Wno-restrict)
 if(DOLLFORGE_WERROR)
     add_compile_options(-Werror)
 endif()
