@@ -1,0 +1,80 @@
+#pragma once
+
+#include "engine/Log.h"
+#include "engine/Platform/Clock.h"
+#include "engine/Platform/Device.h"
+#include "engine/Random.h"
+#include "engine/Time.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Loom {
+
+class AssetStore;
+class DataNode;
+class Scene;
+struct DataFile;
+
+/// The outside world, as handed to an Engine. What it points to must outlive the engine.
+struct EngineSetup {
+    const IClock* Clock = nullptr;
+    Loom::Device Device;
+    std::uint64_t Seed = 0;
+    /// Searched in order, so that an earlier folder can stand in for single files of a later one.
+    std::vector<std::string> AssetDirs;
+    /// Holds what the game keeps between runs.
+    std::string DataDir;
+    /// A JSON file laid over the shipped settings; none when empty.
+    std::string SettingsFile;
+    std::string AppVersion;
+    bool IsLogEchoed = true;
+};
+
+/// Owns the scene and every service of the engine, and runs them a frame at a time.
+class Engine : public Core::Trackable {
+public:
+    explicit Engine(EngineSetup setup);
+    ~Engine();
+
+    /// Runs one frame, as long as the clock has moved since the previous one.
+    void RunFrame();
+
+    /// Tells the game that it goes into the background, or is back. While it is paused, frames only poll for input.
+    void SetPaused(bool isPaused);
+    bool IsPaused() const { return _isPaused; }
+
+    /// Frames a second that the platform layer aims for.
+    int TargetFrameRate() const { return _targetFrameRate; }
+    void SetTargetFrameRate(int rate) { _targetFrameRate = rate; }
+
+    const std::string& DataDir() const { return _setup.DataDir; }
+    const std::string& AppVersion() const { return _setup.AppVersion; }
+    /// The shipped settings with the player's laid over them.
+    DataNode Settings() const;
+
+    const IClock& Clock() const { return *_setup.Clock; }
+    Loom::Device& Device() { return _setup.Device; }
+    Loom::Time& Time() { return _time; }
+    Loom::Random& Random() { return _random; }
+    Loom::Log& Log() { return _log; }
+    AssetStore& Assets() { return *_assets; }
+    Loom::Scene& Scene() { return *_scene; }
+
+private:
+    EngineSetup _setup;
+    Loom::Time _time;
+    Loom::Random _random;
+    Loom::Log _log;
+    double _lastFrameSeconds;
+    int _targetFrameRate = 30;
+    bool _isPaused = false;
+
+    // In the order they are built: each may use those above it for its whole life.
+    std::unique_ptr<AssetStore> _assets;
+    std::unique_ptr<DataFile> _settings;
+    std::unique_ptr<Loom::Scene> _scene;
+};
+
+} // namespace Loom

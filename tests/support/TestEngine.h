@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/Engine.h"
+#include "engine/Scene/Scene.h"
+#include "support/TempDir.h"
+
+#include <functional>
+
+namespace Testing {
+
+/// A real engine on a stepped clock, in a temporary folder, over the shipped assets.
+class TestEngine {
+public:
+    static constexpr double FrameSeconds = 1. / 60;
+
+    /// `adjust` may change the set-up before the engine is built from it.
+    explicit TestEngine(const std::function<void(Loom::EngineSetup&)>& adjust = {});
+
+    Loom::Engine& operator*() const { return *_engine; }
+    Loom::Engine* operator->() const { return _engine.get(); }
+
+    /// Destroys the engine, without a pause, and builds another on the same folder.
+    void Restart();
+
+    void Step(int frames = 1);
+    /// Steps for `seconds`, to the nearest frame.
+    void Wait(double seconds);
+    /// Steps until `condition` holds, and tells whether it did within `seconds`.
+    bool WaitUntil(const std::function<bool()>& condition, double seconds = 10);
+
+    /// Adds an asset, or stands in for a shipped one that hasn't been loaded yet.
+    void WriteAsset(std::string_view relativePath, std::string_view content) const;
+    /// Instantiates a template given as JSON text.
+    Loom::SceneObject& Load(std::string_view json);
+
+    /// The texts that the engine's log has received at one severity.
+    std::vector<std::string> Logged(Loom::ELogSeverity severity) const;
+    /// Every unhandled exception so far, with its stack; empty when there was none.
+    std::string Exceptions() const;
+
+    /// The engine's data folder is "data" in it.
+    TempDir Dir;
+    Loom::SteppedClock Clock;
+    /// What the next Restart builds from.
+    Loom::EngineSetup Setup;
+
+private:
+    std::vector<Loom::LogMessage> _messages;
+    int _templateCount = 0;
+    std::unique_ptr<Loom::Engine> _engine;
+};
+
+} // namespace Testing
