@@ -2,6 +2,7 @@
 
 #include "engine/Assets/AssetStore.h"
 #include "engine/Assets/DataFile.h"
+#include "engine/Input/Input.h"
 #include "engine/Scene/Scene.h"
 
 #include <utility>
@@ -27,6 +28,7 @@ Engine::Engine(EngineSetup setup)
       _lastFrameSeconds(_setup.Clock->Seconds()) {
     _assets = std::make_unique<AssetStore>(*this, _setup.AssetDirs);
     _settings = LoadSettings(*_assets, _setup.SettingsFile);
+    _input = std::make_unique<Loom::Input>(*this, _setup.InputSource);
     _scene = std::make_unique<Loom::Scene>(*this);
 }
 
@@ -37,6 +39,7 @@ Engine::~Engine() {
 void Engine::RunFrame() {
     const double now = Clock().Seconds();
     const double elapsed = now - std::exchange(_lastFrameSeconds, now);
+    _input->BeginFrame();
     if (_isPaused)
         return;
     _time.BeginFrame(elapsed);
@@ -47,8 +50,11 @@ void Engine::RunFrame() {
 }
 
 void Engine::SetPaused(bool isPaused) {
-    if (std::exchange(_isPaused, isPaused) != isPaused)
-        _scene->NotifyPause(isPaused);
+    if (std::exchange(_isPaused, isPaused) == isPaused)
+        return;
+    if (isPaused)
+        _input->CancelTouches();
+    _scene->NotifyPause(isPaused);
 }
 
 DataNode Engine::Settings() const {

@@ -14,12 +14,16 @@ namespace Loom {
 
 class AssetStore;
 class DataNode;
+class IInputSource;
+class Input;
 class Scene;
 struct DataFile;
 
 /// The outside world, as handed to an Engine. What it points to must outlive the engine.
 struct EngineSetup {
     const IClock* Clock = nullptr;
+    /// None for an engine that nobody touches.
+    IInputSource* InputSource = nullptr;
     Loom::Device Device;
     std::uint64_t Seed = 0;
     /// Searched in order, so that an earlier folder can stand in for single files of a later one.
@@ -60,6 +64,7 @@ public:
     Loom::Random& Random() { return _random; }
     Loom::Log& Log() { return _log; }
     AssetStore& Assets() { return *_assets; }
+    Loom::Input& Input() { return *_input; }
     Loom::Scene& Scene() { return *_scene; }
 
 private:
@@ -74,6 +79,7 @@ private:
     // In the order they are built: each may use those above it for its whole life.
     std::unique_ptr<AssetStore> _assets;
     std::unique_ptr<DataFile> _settings;
+    std::unique_ptr<Loom::Input> _input;
     std::unique_ptr<Loom::Scene> _scene;
 };
 

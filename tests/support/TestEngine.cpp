@@ -8,6 +8,7 @@ using namespace Loom;
 
 TestEngine::TestEngine(const std::function<void(EngineSetup&)>& adjust) {
     Setup.Clock = &Clock;
+    Setup.InputSource = &Events;
     Setup.AssetDirs = {Dir.Path("assets"), DOLLFORGE_ASSETS_DIR};
     Setup.DataDir = Dir.Path("data");
     Setup.AppVersion = "1.2.3";
@@ -42,6 +43,45 @@ bool TestEngine::WaitUntil(const std::function<bool()>& condition, double second
         Step();
     }
     return true;
+}
+
+void TestEngine::Press(Vector2 position, int pointer) {
+    _pointerPositions[pointer] = position;
+    Send({.Kind = InputEvent::EKind::PointerDown, .Position = position, .Pointer = pointer});
+}
+
+void TestEngine::Move(Vector2 position, int pointer) {
+    _pointerPositions[pointer] = position;
+    Send({.Kind = InputEvent::EKind::PointerMove, .Position = position, .Pointer = pointer});
+}
+
+void TestEngine::Release(int pointer) {
+    Send({.Kind = InputEvent::EKind::PointerUp, .Position = _pointerPositions[pointer], .Pointer = pointer});
+}
+
+void TestEngine::Wheel(float notches) {
+    Send({.Kind = InputEvent::EKind::Wheel, .Notches = notches});
+}
+
+void TestEngine::Key(EKey key) {
+    Send({.Kind = InputEvent::EKind::KeyDown, .Key = key});
+}
+
+void TestEngine::Tap(Vector2 position) {
+    Press(position);
+    Release();
+}
+
+void TestEngine::Drag(Vector2 from, Vector2 to, int frames) {
+    Press(from);
+    for (int i = 1; i <= frames; ++i)
+        Move(Lerp(from, to, static_cast<float>(i) / static_cast<float>(frames)));
+    Release();
+}
+
+void TestEngine::Send(const InputEvent& event) {
+    Events.Push(event);
+    Step();
 }
 
 void TestEngine::WriteAsset(std::string_view relativePath, std::string_view content) const {

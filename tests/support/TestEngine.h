@@ -1,10 +1,12 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "engine/Input/InputSource.h"
 #include "engine/Scene/Scene.h"
 #include "support/TempDir.h"
 
 #include <functional>
+#include <map>
 
 namespace Testing {
 
@@ -28,6 +30,18 @@ public:
     /// Steps until `condition` holds, and tells whether it did within `seconds`.
     bool WaitUntil(const std::function<bool()>& condition, double seconds = 10);
 
+    /// The player's hand, in screen pixels from the lower left. Each of these steps the frame in which the game sees
+    /// it.
+    void Press(Core::Vector2 position, int pointer = 0);
+    void Move(Core::Vector2 position, int pointer = 0);
+    void Release(int pointer = 0);
+    void Wheel(float notches);
+    void Key(Loom::EKey key);
+    /// A press and its release: two frames.
+    void Tap(Core::Vector2 position);
+    /// A press, an even movement over `frames` frames, and the release.
+    void Drag(Core::Vector2 from, Core::Vector2 to, int frames = 10);
+
     /// Adds an asset, or stands in for a shipped one that hasn't been loaded yet.
     void WriteAsset(std::string_view relativePath, std::string_view content) const;
     /// Instantiates a template given as JSON text.
@@ -41,10 +55,15 @@ public:
     /// The engine's data folder is "data" in it.
     TempDir Dir;
     Loom::SteppedClock Clock;
+    /// For input that the helpers above don't make; the next frame takes it in.
+    Loom::InputQueue Events;
     /// What the next Restart builds from.
     Loom::EngineSetup Setup;
 
 private:
+    void Send(const Loom::InputEvent& event);
+
+    std::map<int, Core::Vector2> _pointerPositions;
     std::vector<Loom::LogMessage> _messages;
     int _templateCount = 0;
     std::unique_ptr<Loom::Engine> _engine;
