@@ -14,7 +14,7 @@ public:
     TypeId() = default;
 
     template <class T>
-    static TypeId Of() {
+    static constexpr TypeId Of() {
         return TypeId(typeid(T));
     }
 
@@ -33,7 +33,7 @@ public:
     bool operator==(const TypeId& other) const { return *_info == *other._info; }
 
 private:
-    explicit TypeId(const std::type_info& info) : _info(&info) {}
+    constexpr explicit TypeId(const std::type_info& info) : _info(&info) {}
 
     const std::type_info* _info = &typeid(void);
 };

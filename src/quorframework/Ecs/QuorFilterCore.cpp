@@ -1,0 +1,35 @@
+#include "quorframework/Ecs/QuorFilterCore.h"
+
+namespace QuorFramework {
+
+QuorFilterCore::QuorFilterCore(const QuorEntities& entities, Pools incCompsPools, Pools excCompsPools)
+    : _incCompsPools(std::move(incCompsPools)), _excCompsPools(std::move(excCompsPools)) {
+    for (QuorEnt ent : entities.GetAllAlive())
+        OnIncCompAddedOrExcRemoved(ent);
+}
+
+bool QuorFilterCore::IsOver(const Pools& incCompsPools, const Pools& excCompsPools) const {
+    return _incCompsPools == incCompsPools && _excCompsPools == excCompsPools;
+}
+
+void QuorFilterCore::Clear() {
+    _entitiesCount = 0;
+    _entToIdx.Clear();
+    _delayedOps.clear();
+}
+
+void QuorFilterCore::Delay(DelayedOp op) {
+    _delayedOps.push_back(op);
+}
+
+void QuorFilterCore::ApplyDelayedOps() {
+    for (const DelayedOp& op : _delayedOps) {
+        if (op.IsTryAdd)
+            OnIncCompAddedOrExcRemoved(op.Entity);
+        else
+            OnIncCompRemovedOrExcAdded(op.Entity);
+    }
+    _delayedOps.clear();
+}
+
+} // namespace QuorFramework
