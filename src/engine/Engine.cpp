@@ -3,7 +3,13 @@
 #include "engine/Assets/AssetStore.h"
 #include "engine/Assets/DataFile.h"
 #include "engine/Input/Input.h"
+#include "engine/Localization/Localization.h"
+#include "engine/Platform/Files.h"
+#include "engine/Platform/HttpClient.h"
+#include "engine/Platform/Preferences.h"
+#include "engine/Platform/Shell.h"
 #include "engine/Scene/Scene.h"
+#include "engine/Tasks/TaskScheduler.h"
 
 #include <utility>
 
@@ -29,11 +35,20 @@ Engine::Engine(EngineSetup setup)
     _assets = std::make_unique<AssetStore>(*this, _setup.AssetDirs);
     _settings = LoadSettings(*_assets, _setup.SettingsFile);
     _input = std::make_unique<Loom::Input>(*this, _setup.InputSource);
+    _localization = std::make_unique<Loom::Localization>(*_assets, Locale{_setup.Device.Locale});
+    CreateFolder(_setup.DataDir);
+    _prefs = std::make_unique<Preferences>(_setup.DataDir + "/prefs.json", _log);
+    _http = std::make_unique<HttpClient>();
+    _shell = std::make_unique<Loom::Shell>(*this, _setup.Opener);
+    _tasks = std::make_unique<TaskScheduler>(_time, _log);
     _scene = std::make_unique<Loom::Scene>(*this);
 }
 
 Engine::~Engine() {
+    _tasks->StopAll();
     _scene->Shutdown();
+    _log.Guard([this] { EvShutdown.Raise(); });
+    _prefs->Save();
 }
 
 void Engine::RunFrame() {
@@ -44,6 +59,7 @@ void Engine::RunFrame() {
         return;
     _time.BeginFrame(elapsed);
 
+    _tasks->Update();
     _scene->Update();
     _scene->Animate();
     _scene->RemoveDestroyed();
@@ -55,6 +71,8 @@ void Engine::SetPaused(bool isPaused) {
     if (isPaused)
         _input->CancelTouches();
     _scene->NotifyPause(isPaused);
+    if (isPaused)
+        _prefs->Save();
 }
 
 DataNode Engine::Settings() const {

@@ -14,9 +14,15 @@ namespace Loom {
 
 class AssetStore;
 class DataNode;
+class HttpClient;
 class IInputSource;
+class IOpener;
 class Input;
+class Localization;
+class Preferences;
 class Scene;
+class Shell;
+class TaskScheduler;
 struct DataFile;
 
 /// The outside world, as handed to an Engine. What it points to must outlive the engine.
@@ -24,11 +30,13 @@ struct EngineSetup {
     const IClock* Clock = nullptr;
     /// None for an engine that nobody touches.
     IInputSource* InputSource = nullptr;
+    /// None for an engine that opens no addresses or files.
+    IOpener* Opener = nullptr;
     Loom::Device Device;
     std::uint64_t Seed = 0;
     /// Searched in order, so that an earlier folder can stand in for single files of a later one.
     std::vector<std::string> AssetDirs;
-    /// Holds what the game keeps between runs.
+    /// Holds what the game keeps between runs; created when missing.
     std::string DataDir;
     /// A JSON file laid over the shipped settings; none when empty.
     std::string SettingsFile;
@@ -65,7 +73,15 @@ public:
     Loom::Log& Log() { return _log; }
     AssetStore& Assets() { return *_assets; }
     Loom::Input& Input() { return *_input; }
+    Loom::Localization& Localization() { return *_localization; }
+    Preferences& Prefs() { return *_prefs; }
+    HttpClient& Http() { return *_http; }
+    Loom::Shell& Shell() { return *_shell; }
+    TaskScheduler& Tasks() { return *_tasks; }
     Loom::Scene& Scene() { return *_scene; }
+
+    /// Raised at shutdown, when the scene is gone and the services still work: for what outlives the engine.
+    Core::Event<> EvShutdown;
 
 private:
     EngineSetup _setup;
@@ -80,6 +96,11 @@ private:
     std::unique_ptr<AssetStore> _assets;
     std::unique_ptr<DataFile> _settings;
     std::unique_ptr<Loom::Input> _input;
+    std::unique_ptr<Loom::Localization> _localization;
+    std::unique_ptr<Preferences> _prefs;
+    std::unique_ptr<HttpClient> _http;
+    std::unique_ptr<Loom::Shell> _shell;
+    std::unique_ptr<TaskScheduler> _tasks;
     std::unique_ptr<Loom::Scene> _scene;
 };
 

@@ -8,6 +8,7 @@ using namespace Loom;
 
 TestEngine::TestEngine(const std::function<void(EngineSetup&)>& adjust) {
     Setup.Clock = &Clock;
+    Setup.Opener = &Opener;
     Setup.InputSource = &Events;
     Setup.AssetDirs = {Dir.Path("assets"), DOLLFORGE_ASSETS_DIR};
     Setup.DataDir = Dir.Path("data");

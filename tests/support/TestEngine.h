@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/Input/InputSource.h"
 #include "engine/Scene/Scene.h"
+#include "support/RecordingOpener.h"
 #include "support/TempDir.h"
 
 #include <functional>
@@ -55,6 +56,7 @@ public:
     /// The engine's data folder is "data" in it.
     TempDir Dir;
     Loom::SteppedClock Clock;
+    RecordingOpener Opener;
     /// For input that the helpers above don't make; the next frame takes it in.
     Loom::InputQueue Events;
     /// What the next Restart builds from.

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <string>
+
 namespace Loom {
+
+/// A calendar time, given in seconds since 1970 UTC, as "2023-11-14T22:13:20Z".
+std::string FormatUtc(double unixSeconds);
 
 /// Where the engine's time comes from.
 class IClock {

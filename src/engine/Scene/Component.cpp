@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Scene/Scene.h"
+#include "engine/Tasks/TaskScheduler.h"
 
 #include <utility>
 
@@ -31,7 +32,25 @@ void Component::Destroy() {
     RefreshLive();
 }
 
+TaskHandle Component::StartRoutine(Task<> routine) {
+    if (!CanRunRoutines())
+        return {};
+    const TaskHandle started = GetEngine().Tasks().Start(*this, std::move(routine));
+    // Its first steps may have deactivated the object.
+    if (!CanRunRoutines())
+        started.Stop();
+    std::erase_if(_routines, [](const TaskHandle& earlier) { return !earlier.IsRunning(); });
+    return _routines.emplace_back(started);
+}
+
+bool Component::CanRunRoutines() const {
+    return _object->IsActiveInScene() && !_isDestroyed;
+}
+
 void Component::RefreshLive() {
+    if (!CanRunRoutines())
+        for (const TaskHandle& routine : std::exchange(_routines, {}))
+            routine.Stop();
     if (!_isLoaded)
         return;
     Log& log = GetEngine().Log();

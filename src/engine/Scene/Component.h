@@ -3,6 +3,9 @@
 #include "core/Math.h"
 #include "core/Ref.h"
 #include "core/Reflection.h"
+#include "engine/Tasks/Waits.h"
+
+#include <vector>
 
 namespace Loom {
 
@@ -31,6 +34,10 @@ public:
 
     /// Disables the component at once and removes it from its object at the end of the frame.
     void Destroy();
+
+    /// Runs a timed routine up to its first wait now, and on from there until the component is destroyed or its object
+    /// deactivated; disabling the component doesn't stop it. On an inactive object it doesn't run at all.
+    TaskHandle StartRoutine(Task<> routine);
 
 protected:
     /// Once, when the fields of everything made with it have been read; also on an inactive object. Parents first.
@@ -61,6 +68,7 @@ private:
     virtual void OnAnimate() { _animate.IsWanted = false; }
 
     void RefreshLive();
+    bool CanRunRoutines() const;
 
     struct Listing {
         bool IsWanted = true;
@@ -68,6 +76,7 @@ private:
     };
 
     SceneObject* _object = nullptr;
+    std::vector<TaskHandle> _routines;
     Listing _update;
     Listing _animate;
     bool _isEnabled = true;

@@ -1,0 +1,122 @@
+#include "engine/Platform/Files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+namespace Loom {
+namespace {
+
+namespace fs = std::filesystem;
+
+[[noreturn]] void Fail(std::string_view action, const std::string& path, std::error_code reason) {
+    throw FileError("cannot {} {}: {}", action, path, reason.message());
+}
+
+/// Runs an operation of the standard library that reports through an error code.
+template <class Operation>
+auto Checked(std::string_view action, const std::string& path, Operation operation) {
+    std::error_code error;
+    const auto result = operation(error);
+    if (error)
+        Fail(action, path, error);
+    return result;
+}
+
+class OpenFile {
+public:
+    OpenFile(std::string path, int flags)
+        : _path(std::move(path)), _descriptor(open(_path.c_str(), flags | O_CLOEXEC, 0666)) {
+        Check("open", _descriptor);
+    }
+    OpenFile(const OpenFile&) = delete;
+    ~OpenFile() { close(_descriptor); }
+
+    /// Zero at the end of the file.
+    std::size_t Read(char* buffer, std::size_t size) {
+        return Check("read", TEMP_FAILURE_RETRY(read(_descriptor, buffer, size)));
+    }
+
+    void Write(std::string_view bytes) {
+        while (!bytes.empty())
+            bytes.remove_prefix(Check("write", TEMP_FAILURE_RETRY(write(_descriptor, bytes.data(), bytes.size()))));
+    }
+
+    void Sync() { Check("write", fsync(_descriptor)); }
+    std::size_t Size() { return Check("measure", lseek(_descriptor, 0, SEEK_END)); }
+
+private:
+    std::size_t Check(std::string_view action, ssize_t result) const {
+        if (result < 0)
+            Fail(action, _path, {errno, std::generic_category()});
+        return static_cast<std::size_t>(result);
+    }
+
+    std::string _path;
+    int _descriptor;
+};
+
+} // namespace
+
+std::string ReadFile(const std::string& path, std::size_t maxBytes) {
+    OpenFile file(path, O_RDONLY);
+    std::string content;
+    char buffer[16384];
+    while (const std::size_t count = file.Read(buffer, sizeof buffer)) {
+        content.append(buffer, count);
+        if (content.size() > maxBytes)
+            Fail("read", path, std::make_error_code(std::errc::file_too_large));
+    }
+    return content;
+}
+
+void ReplaceFile(const std::string& path, std::string_view content) {
+    const std::string temporary = path + ".tmp";
+    OpenFile file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
+    try {
+        file.Write(content);
+        file.Sync();
+        RenameFile(temporary, path);
+    } catch (const FileError&) {
+        unlink(temporary.c_str());
+        throw;
+    }
+}
+
+std::size_t AppendToFile(const std::string& path, std::string_view content) {
+    OpenFile file(path, O_WRONLY | O_CREAT | O_APPEND);
+    file.Write(content);
+    return file.Size();
+}
+
+void RenameFile(const std::string& from, const std::string& to) {
+    std::error_code error;
+    fs::rename(from, to, error);
+    if (error)
+        Fail("replace", to, error);
+}
+
+bool FileExists(const std::string& path) {
+    std::error_code ignored;
+    return fs::is_regular_file(path, ignored);
+}
+
+std::int64_t LastWriteTime(const std::string& path) {
+    const auto time = Checked("examine", path, [&](auto& error) { return fs::last_write_time(path, error); });
+    return std::chrono::nanoseconds(time.time_since_epoch()).count();
+}
+
+void CreateFolder(const std::string& path) {
+    Checked("create", path, [&](auto& error) { return fs::create_directories(path, error); });
+}
+
+std::string CanonicalPath(const std::string& path) {
+    return Checked("find", path, [&](auto& error) { return fs::canonical(path, error); });
+}
+
+std::uint64_t AvailableBytes(const std::string& folder) {
+    return Checked("examine", folder, [&](auto& error) { return fs::space(folder, error); }).available;
+}
+
+} // namespace Loom

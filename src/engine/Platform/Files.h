@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/Exception.h"
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace Loom {
+
+/// What every operation here throws when the system refuses it. The message names the path and the reason.
+struct FileError : Core::Exception {
+    using Core::Exception::Exception;
+};
+
+/// The whole content of a file. One longer than `maxBytes` is refused.
+std::string ReadFile(const std::string& path, std::size_t maxBytes);
+/// Creates or replaces a file. Should it fail or be cut short, even by a power cut, the former content stays whole.
+void ReplaceFile(const std::string& path, std::string_view content);
+/// Adds to the end of a file, creating it when missing, and returns its new size.
+std::size_t AppendToFile(const std::string& path, std::string_view content);
+void RenameFile(const std::string& from, const std::string& to);
+
+/// Whether there is a file, not a folder, at `path`.
+bool FileExists(const std::string& path);
+/// When a file was last written, in nanoseconds from an arbitrary start.
+std::int64_t LastWriteTime(const std::string& path);
+
+/// Makes a folder and those above it, unless they exist.
+void CreateFolder(const std::string& path);
+/// The absolute path, free of links and dots.
+std::string CanonicalPath(const std::string& path);
+/// The room left for files in a folder.
+std::uint64_t AvailableBytes(const std::string& folder);
+
+} // namespace Loom
