@@ -8,6 +8,7 @@
 #include "engine/Platform/HttpClient.h"
 #include "engine/Platform/Preferences.h"
 #include "engine/Platform/Shell.h"
+#include "engine/Render/RenderSystem.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Tasks/TaskScheduler.h"
 
@@ -41,6 +42,7 @@ Engine::Engine(EngineSetup setup)
     _http = std::make_unique<HttpClient>();
     _shell = std::make_unique<Loom::Shell>(*this, _setup.Opener);
     _tasks = std::make_unique<TaskScheduler>(_time, _log);
+    _render = std::make_unique<RenderSystem>(*this);
     _scene = std::make_unique<Loom::Scene>(*this);
 }
 
@@ -58,11 +60,14 @@ void Engine::RunFrame() {
     if (_isPaused)
         return;
     _time.BeginFrame(elapsed);
+    _render->DropOldDebugLines();
 
     _tasks->Update();
     _scene->Update();
     _scene->Animate();
     _scene->RemoveDestroyed();
+    if (_setup.Renderer)
+        _render->Draw(*_setup.Renderer);
 }
 
 void Engine::SetPaused(bool isPaused) {
@@ -73,6 +78,16 @@ void Engine::SetPaused(bool isPaused) {
     _scene->NotifyPause(isPaused);
     if (isPaused)
         _prefs->Save();
+}
+
+void Engine::ResizeScreen(int width, int height) {
+    Loom::Device& device = _setup.Device;
+    if (device.ScreenWidth == width && device.ScreenHeight == height)
+        return;
+    device.ScreenWidth = width;
+    device.ScreenHeight = height;
+    device.Orientation = width > height ? EOrientation::LandscapeLeft : EOrientation::Portrait;
+    _log.Guard([this] { EvScreenResized.Raise(); });
 }
 
 DataNode Engine::Settings() const {

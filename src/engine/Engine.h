@@ -20,6 +20,8 @@ class IOpener;
 class Input;
 class Localization;
 class Preferences;
+class IRenderer;
+class RenderSystem;
 class Scene;
 class Shell;
 class TaskScheduler;
@@ -32,6 +34,8 @@ struct EngineSetup {
     IInputSource* InputSource = nullptr;
     /// None for an engine that opens no addresses or files.
     IOpener* Opener = nullptr;
+    /// What every frame is drawn through; none for an engine that only computes.
+    IRenderer* Renderer = nullptr;
     Loom::Device Device;
     std::uint64_t Seed = 0;
     /// Searched in order, so that an earlier folder can stand in for single files of a later one.
@@ -57,6 +61,10 @@ public:
     void SetPaused(bool isPaused);
     bool IsPaused() const { return _isPaused; }
 
+    /// For the platform layer: gives the device's screen another size and orientation, and raises EvScreenResized.
+    void ResizeScreen(int width, int height);
+    Core::Event<> EvScreenResized;
+
     /// Frames a second that the platform layer aims for.
     int TargetFrameRate() const { return _targetFrameRate; }
     void SetTargetFrameRate(int rate) { _targetFrameRate = rate; }
@@ -78,6 +86,7 @@ public:
     HttpClient& Http() { return *_http; }
     Loom::Shell& Shell() { return *_shell; }
     TaskScheduler& Tasks() { return *_tasks; }
+    RenderSystem& Render() { return *_render; }
     Loom::Scene& Scene() { return *_scene; }
 
     /// Raised at shutdown, when the scene is gone and the services still work: for what outlives the engine.
@@ -101,6 +110,7 @@ private:
     std::unique_ptr<HttpClient> _http;
     std::unique_ptr<Loom::Shell> _shell;
     std::unique_ptr<TaskScheduler> _tasks;
+    std::unique_ptr<RenderSystem> _render;
     std::unique_ptr<Loom::Scene> _scene;
 };
 

@@ -95,6 +95,12 @@ SceneObject& TestEngine::Load(std::string_view json) {
     return _engine->Scene().Load(name);
 }
 
+Picture TestEngine::Capture() {
+    if (!_photographer)
+        _photographer.emplace();
+    return _photographer->Take(*_engine);
+}
+
 std::vector<std::string> TestEngine::Logged(ELogSeverity severity) const {
     std::vector<std::string> texts;
     for (const LogMessage& message : _messages)

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Input/InputSource.h"
+#include "engine/Render/Photographer.h"
 #include "engine/Scene/Scene.h"
 #include "support/RecordingOpener.h"
 #include "support/TempDir.h"
@@ -48,6 +49,11 @@ public:
     /// Instantiates a template given as JSON text.
     Loom::SceneObject& Load(std::string_view json);
 
+    /// Draws the scene as it stands, for reading its pixels. Needs no display; the first picture loads the atlas.
+    Loom::Picture Capture();
+    /// The same, into a PNG file.
+    void Screenshot(const std::string& path) { Capture().SavePng(path); }
+
     /// The texts that the engine's log has received at one severity.
     std::vector<std::string> Logged(Loom::ELogSeverity severity) const;
     /// Every unhandled exception so far, with its stack; empty when there was none.
@@ -68,6 +74,7 @@ private:
     std::map<int, Core::Vector2> _pointerPositions;
     std::vector<Loom::LogMessage> _messages;
     int _templateCount = 0;
+    std::optional<Loom::Photographer> _photographer;
     std::unique_ptr<Loom::Engine> _engine;
 };
 

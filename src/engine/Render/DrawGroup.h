@@ -8,6 +8,8 @@ namespace Loom {
 /// What an object's drawables inherit from the objects above them.
 struct DrawState {
     float Alpha = 1;
+    /// From the world into the world: moves what is drawn, but not where the objects are.
+    Affine Distortion;
     /// Nothing shows outside it. In the same space as the objects' world positions.
     std::optional<Rect> Clip;
     /// World positions are screen pixels from the lower left, and no camera applies.
@@ -24,6 +26,8 @@ class DrawModifier : public Component {
 public:
     /// Called whenever the scene is sorted, parents first. It must not change the tree.
     virtual void Modify(DrawState& state) = 0;
+    /// Whether nothing on or below its object is drawn. Asked of a disabled modifier as well.
+    virtual bool IsHidingSubtree() const { return false; }
 };
 
 /// Sorts its object and everything below it as one thing, at the object's position; inside, the members sort among

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Color.h"
 #include "core/Math.h"
 #include "engine/Render/GlyphArea.h"
 
@@ -13,6 +14,11 @@ struct Pixel {
     std::uint8_t G = 0;
     std::uint8_t B = 0;
     std::uint8_t A = 0;
+
+    static Pixel From(Core::Color color) {
+        const auto toByte = [](float value) { return static_cast<std::uint8_t>(Core::Clamp01(value) * 255 + 0.5f); };
+        return {toByte(color.R), toByte(color.G), toByte(color.B), toByte(color.A)};
+    }
 
     bool operator==(const Pixel&) const = default;
 };

@@ -9,6 +9,7 @@ namespace Loom {
 
 class Atlas;
 struct AtlasFrame;
+struct Polygon;
 
 /// What a Drawable draws into. Each call takes a rectangle in some local space, y up, and the map from there into the
 /// world. The inherited alpha and clip and the drawable's material floats apply by themselves, and whatever is out of
@@ -40,14 +41,21 @@ public:
 private:
     friend class RenderSystem;
 
-    struct Corner;
-    struct Polygon;
+    /// One rectangle of a sprite.
+    struct Piece {
+        /// Where it goes, in local space.
+        Rect Place;
+        /// What it shows, in fractions of the sprite from the lower left.
+        Rect Part;
+    };
 
     struct Batch {
         int Page;
         EBlend Blend;
         std::size_t FirstVertex;
         std::size_t FirstIndex;
+        std::size_t VertexCount = 0;
+        std::size_t IndexCount = 0;
     };
 
     void BeginFrame(float screenHeight);
@@ -57,10 +65,12 @@ private:
     /// Hands the frame's batches to the renderer, and tells how many they were.
     int Submit(IRenderer& renderer);
 
-    void AddPiece(const AtlasFrame& frame, const Affine& toScreen, const Rect& rect, const Rect& part, Color tint);
-    void AddFlare(const AtlasFrame& frame, const Affine& toScreen, const Rect& rect, const Rect& part,
-                  const Rect& whole, float alpha);
-    void Add(Polygon polygon, int page, EBlend blend, Color tint);
+    /// Draws the pieces of a sprite that covers `whole`, with its flash and its flare.
+    void DrawPieces(const AtlasFrame& frame, const Affine& toWorld, const Rect& whole, std::span<const Piece> pieces,
+                    Color tint);
+    Polygon Shape(const AtlasFrame& frame, bool isSilhouette, const Affine& toScreen, const Piece& piece) const;
+    void AddFlare(Polygon shape, const Piece& piece, const Rect& whole, int page, float alpha);
+    void Add(Polygon shape, int page, EBlend blend, Color tint);
 
     Atlas& _atlas;
     float _screenHeight = 0;

@@ -24,10 +24,17 @@ struct DrawItem {
     DrawState State;
 };
 
-/// Sorts the scene's drawables and paints them through the renderer, when there is one.
+struct DebugLine {
+    Vector2 From;
+    Vector2 To;
+    Color Tint;
+    double EndTime;
+};
+
+/// Sorts the scene's drawables and paints them through a renderer.
 class RenderSystem {
 public:
-    RenderSystem(Engine& engine, IRenderer* renderer);
+    explicit RenderSystem(Engine& engine);
     ~RenderSystem();
 
     /// Every live drawable as things stand now, back to front; a hit test walks it from the end. It needs no renderer,
@@ -43,18 +50,11 @@ public:
 
     /// Shows a line in the world, over everything, for `seconds` and at least one frame. Only in the editor.
     void DrawDebugLine(Vector2 from, Vector2 to, Color color, float seconds);
-    struct DebugLine {
-        Vector2 From;
-        Vector2 To;
-        Color Tint;
-        double EndTime;
-    };
     std::span<const DebugLine> DebugLines() const { return _debugLines; }
 
-    /// Paints the scene as it stands, without moving it on. Does nothing without a renderer.
-    void Draw();
-    /// Draws through another renderer from now on, or through none. It must outlive its use here.
-    void SetRenderer(IRenderer* renderer);
+    /// Paints the scene as it stands, without moving it on. The renderer keeps the textures, so it must last until
+    /// another is given here or the engine ends.
+    void Draw(IRenderer& renderer);
     /// How many draw calls the last picture took.
     int DrawCalls() const { return _drawCalls; }
 
@@ -63,10 +63,11 @@ private:
     friend class Engine;
 
     void DropOldDebugLines();
-    void Paint();
+    void Paint(std::span<const Camera* const> cameras);
+    void PaintDebugLines(const Camera& camera);
 
     Engine& _engine;
-    IRenderer* _renderer;
+    IRenderer* _renderer = nullptr;
     /// In order of depth.
     std::vector<Camera*> _cameras;
     GlyphArea _glyphs;

@@ -1,0 +1,41 @@
+#pragma once
+
+// For the engine's own source files: everyone else draws through IRenderer.
+
+#include "engine/Platform/Sdl.h"
+#include "engine/Render/Picture.h"
+
+#include <map>
+
+namespace Loom {
+
+/// The real back end.
+class SdlRenderer final : public IRenderer {
+public:
+    enum class ETarget { Window, Memory };
+
+    /// The window must outlive the renderer, and is needed even to draw into memory.
+    SdlRenderer(SDL_Window& window, ETarget target);
+
+    TextureId LoadTexture(const std::string& path) override;
+    void UpdateTexture(TextureId texture, const PixelBox& box, std::span<const Pixel> pixels) override;
+    void ReleaseTexture(TextureId texture) override { _textures.erase(texture); }
+
+    void BeginFrame(int width, int height, Pixel clear) override;
+    void Draw(TextureId texture, EBlend blend, std::span<const Vertex> vertices, std::span<const int> indices) override;
+    void EndFrame() override;
+
+    /// The last frame that was drawn into memory.
+    Picture ReadBack() const;
+
+private:
+    ETarget _target;
+    Sdl::Owned<SDL_Renderer> _renderer;
+    Sdl::Owned<SDL_Texture> _memory;
+    int _width = 0;
+    int _height = 0;
+    std::map<TextureId, Sdl::Owned<SDL_Texture>> _textures;
+    int _lastTextureId = 0;
+};
+
+} // namespace Loom
