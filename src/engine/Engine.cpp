@@ -2,6 +2,7 @@
 
 #include "engine/Assets/AssetStore.h"
 #include "engine/Assets/DataFile.h"
+#include "engine/Canvas/Pointers.h"
 #include "engine/Input/Input.h"
 #include "engine/Localization/Localization.h"
 #include "engine/Platform/Files.h"
@@ -11,6 +12,8 @@
 #include "engine/Render/RenderSystem.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Tasks/TaskScheduler.h"
+#include "engine/Text/Font.h"
+#include "engine/Text/GlyphCache.h"
 
 #include <utility>
 
@@ -43,6 +46,9 @@ Engine::Engine(EngineSetup setup)
     _shell = std::make_unique<Loom::Shell>(*this, _setup.Opener);
     _tasks = std::make_unique<TaskScheduler>(_time, _log);
     _render = std::make_unique<RenderSystem>(*this);
+    _font = std::make_unique<Loom::Font>(*_assets);
+    _glyphs = std::make_unique<GlyphCache>(*_font, _render->Glyphs());
+    _pointers = std::make_unique<Loom::Pointers>(*this);
     _scene = std::make_unique<Loom::Scene>(*this);
 }
 
@@ -62,6 +68,7 @@ void Engine::RunFrame() {
     _time.BeginFrame(elapsed);
     _render->DropOldDebugLines();
 
+    _pointers->Dispatch();
     _tasks->Update();
     _scene->Update();
     _scene->Animate();

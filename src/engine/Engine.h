@@ -14,11 +14,14 @@ namespace Loom {
 
 class AssetStore;
 class DataNode;
+class Font;
+class GlyphCache;
 class HttpClient;
 class IInputSource;
 class IOpener;
 class Input;
 class Localization;
+class Pointers;
 class Preferences;
 class IRenderer;
 class RenderSystem;
@@ -87,6 +90,9 @@ public:
     Loom::Shell& Shell() { return *_shell; }
     TaskScheduler& Tasks() { return *_tasks; }
     RenderSystem& Render() { return *_render; }
+    Loom::Font& Font() { return *_font; }
+    GlyphCache& Glyphs() { return *_glyphs; }
+    Loom::Pointers& Pointers() { return *_pointers; }
     Loom::Scene& Scene() { return *_scene; }
 
     /// Raised at shutdown, when the scene is gone and the services still work: for what outlives the engine.
@@ -111,6 +117,9 @@ private:
     std::unique_ptr<Loom::Shell> _shell;
     std::unique_ptr<TaskScheduler> _tasks;
     std::unique_ptr<RenderSystem> _render;
+    std::unique_ptr<Loom::Font> _font;
+    std::unique_ptr<GlyphCache> _glyphs;
+    std::unique_ptr<Loom::Pointers> _pointers;
     std::unique_ptr<Loom::Scene> _scene;
 };
 

@@ -16,12 +16,15 @@ namespace Loom {
 class Canvas final : public DrawGroup {
 public:
     void Modify(DrawState& state) override;
+    bool IsHidingSubtree() const override { return !IsEnabled(); }
 
 private:
     void OnLoaded() override { FitToScreen(); }
     void OnEnable() override { FitToScreen(); }
     void OnUpdate() override { FitToScreen(); }
 
+    /// The part of the screen between the side bars.
+    Rect Viewport() const;
     void FitToScreen();
 
     bool _isScreenSpace = false;
