@@ -24,6 +24,9 @@ public:
     /// The record in a slot, in use or not; an IndexError outside the capacity.
     T& Get(int ptr) { return Core::At(_entries, std::ptrdiff_t{ptr} - _ptrsOffset); }
 
+    /// The record in slot `index`, counted without the offset. Unchecked: for owners that keep the pointers themselves.
+    T& operator[](int index) { return _entries[index]; }
+
     /// Releases a slot that is in use.
     void Remove(int ptr) {
         Core::At(_releasedPtrs, _releasedCount) = ptr;

@@ -10,14 +10,13 @@ namespace QuorFramework {
 
 /// A component type, with the pool that keeps its records.
 struct QuorCompType : QuorType {
-    std::unique_ptr<IQuorCompPoolInternal> (*CreatePool)(const QuorCompPoolParams&);
+    std::unique_ptr<IQuorCompPoolInternal> (*CreatePool)(const QuorEntities&);
 };
 
 template <class T>
-inline constexpr QuorCompType QuorCompTypeOf{{Core::TypeId::Of<T>()}, [](const QuorCompPoolParams& params) {
-                                                 return std::unique_ptr<IQuorCompPoolInternal>(
-                                                     new QuorCompPool<T>(params));
-                                             }};
+inline constexpr QuorCompType QuorCompTypeOf{
+    {Core::TypeId::Of<T>()},
+    [](const QuorEntities& entities) { return std::unique_ptr<IQuorCompPoolInternal>(new QuorCompPool<T>(entities)); }};
 
 /// Tests, reads, changes and removes components. QuorCompPool says what each operation does.
 /// An absent entity has no component, and the operations that need one throw "ent is null".

@@ -1,11 +1,27 @@
 #include "quorframework/Ecs/QuorCompPool.h"
 
+#include "quorframework/Ecs/QuorFilterCore.h"
+
 namespace QuorFramework {
 
-IQuorCompPoolInternal::IQuorCompPoolInternal(Core::TypeId compType, const QuorCompPoolParams& params)
-    : _owner(params), _compType(compType) {}
+IQuorCompPoolInternal::IQuorCompPoolInternal(Core::TypeId compType, const QuorEntities& entities)
+    : _entities(entities), _compType(compType) {}
 
 IQuorCompPoolInternal::~IQuorCompPoolInternal() = default;
+
+[[gnu::flatten]] void IQuorCompPoolInternal::OnCompAdded(QuorEnt ent) {
+    for (QuorFilterCore* core : _incFilters)
+        core->OnIncCompAddedOrExcRemoved(ent);
+    for (QuorFilterCore* core : _excFilters)
+        core->OnIncCompRemovedOrExcAdded(ent);
+}
+
+[[gnu::flatten]] void IQuorCompPoolInternal::OnCompRemoved(QuorEnt ent) {
+    for (QuorFilterCore* core : _incFilters)
+        core->OnIncCompRemovedOrExcAdded(ent);
+    for (QuorFilterCore* core : _excFilters)
+        core->OnIncCompAddedOrExcRemoved(ent);
+}
 
 void IQuorCompPoolInternal::ThrowCannotAdd(QuorEnt ent) const {
     ThrowIfNotAlive(ent);
@@ -22,7 +38,7 @@ void IQuorCompPoolInternal::ThrowMissing(QuorEnt ent) const {
 }
 
 void IQuorCompPoolInternal::ThrowIfNotAlive(QuorEnt ent) const {
-    if (!_owner.Entities.IsAlive(ent))
+    if (!_entities.IsAlive(ent))
         throw Core::Exception("{} is not alive", ent.ToString());
 }
 

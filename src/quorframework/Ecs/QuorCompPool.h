@@ -7,22 +7,7 @@
 
 namespace QuorFramework {
 
-/// Is told of each attach and detach, after the pool has changed. `poolIndex` is the one the pool was made with.
-class IQuorCompListener {
-public:
-    virtual void OnCompAdded(int poolIndex, QuorEnt ent) = 0;
-    virtual void OnCompRemoved(int poolIndex, QuorEnt ent) = 0;
-
-protected:
-    virtual ~IQuorCompListener() = default;
-};
-
-/// What a component pool is given by its owner.
-struct QuorCompPoolParams {
-    const QuorEntities& Entities;
-    IQuorCompListener& Listener;
-    int PoolIndex;
-};
+class QuorFilterCore;
 
 /// The part of a component pool that does not depend on the component type: which entities have a component.
 /// The owner removes an entity's components before it ends the entity, so only live entities have any.
@@ -31,29 +16,37 @@ public:
     IQuorCompPoolInternal(const IQuorCompPoolInternal&) = delete;
     virtual ~IQuorCompPoolInternal();
 
-    bool Has(QuorEnt ent) const { return _entToPtr.Find(ent) != QuorEntMap::None; }
+    bool Has(QuorEnt ent) const { return _entToPtr.Has(ent); }
 
-    /// Detaches the component of an entity that has one, without telling the listener.
+    /// Detaches the component of an entity that has one, without telling the filters.
     virtual void RemoveWithoutCb(QuorEnt ent) = 0;
-    /// Detaches every component, without telling the listener.
+    /// Detaches every component, without telling the filters.
     virtual void Clear() = 0;
 
     Core::TypeId CompType() const { return _compType; }
-    int PoolIndex() const { return _owner.PoolIndex; }
+
+    /// From now on, tells a filter that includes, or excludes, this component type of each attach and detach.
+    void AddIncFilter(QuorFilterCore& core) { _incFilters.push_back(&core); }
+    void AddExcFilter(QuorFilterCore& core) { _excFilters.push_back(&core); }
 
 protected:
-    IQuorCompPoolInternal(Core::TypeId compType, const QuorCompPoolParams& params);
+    IQuorCompPoolInternal(Core::TypeId compType, const QuorEntities& entities);
+
+    void OnCompAdded(QuorEnt ent);
+    void OnCompRemoved(QuorEnt ent);
 
     [[noreturn]] void ThrowCannotAdd(QuorEnt ent) const;
     [[noreturn]] void ThrowCannotRemove(QuorEnt ent) const;
     [[noreturn]] void ThrowMissing(QuorEnt ent) const;
 
     QuorEntMap _entToPtr;
-    QuorCompPoolParams _owner;
+    const QuorEntities& _entities;
 
 private:
     void ThrowIfNotAlive(QuorEnt ent) const;
 
+    std::vector<QuorFilterCore*> _incFilters;
+    std::vector<QuorFilterCore*> _excFilters;
     Core::TypeId _compType;
 };
 
@@ -63,24 +56,24 @@ class QuorCompPool final : public IQuorCompPoolInternal {
     static_assert(std::is_base_of_v<IQuorEntryComp, T>, "a component derives from IQuorEntryComp");
 
 public:
-    explicit QuorCompPool(const QuorCompPoolParams& params) : IQuorCompPoolInternal(Core::TypeId::Of<T>(), params) {}
+    explicit QuorCompPool(const QuorEntities& entities) : IQuorCompPoolInternal(Core::TypeId::Of<T>(), entities) {}
 
     /// The entity's component; throws when it has none.
     T& Get(QuorEnt ent) {
-        const int ptr = _entToPtr.Find(ent);
-        if (ptr == QuorEntMap::None) [[unlikely]]
+        if (!Has(ent)) [[unlikely]]
             ThrowMissing(ent);
-        return _set.Get(ptr);
+        return _set[_entToPtr[ent]];
     }
 
     /// Attaches a component in its default state; throws when the entity has one or is not alive.
     T& Add(QuorEnt ent) {
-        if (Has(ent) || !_owner.Entities.IsAlive(ent)) [[unlikely]]
+        if (Has(ent) || !_entities.IsAlive(ent)) [[unlikely]]
             ThrowCannotAdd(ent);
         const int ptr = _set.Add();
-        _entToPtr.Set(ent, ptr);
-        _owner.Listener.OnCompAdded(_owner.PoolIndex, ent);
-        return _set.Get(ptr) = T();
+        _entToPtr.Add(ent, ptr);
+        T& comp = _set[ptr] = T();
+        OnCompAdded(ent);
+        return comp;
     }
 
     T& AddOrGet(QuorEnt ent) { return Has(ent) ? Get(ent) : Add(ent); }
@@ -96,14 +89,11 @@ public:
         if (!Has(ent))
             return false;
         RemoveWithoutCb(ent);
-        _owner.Listener.OnCompRemoved(_owner.PoolIndex, ent);
+        OnCompRemoved(ent);
         return true;
     }
 
-    void RemoveWithoutCb(QuorEnt ent) override {
-        _set.Remove(_entToPtr.Find(ent));
-        _entToPtr.Update(ent, QuorEntMap::None);
-    }
+    void RemoveWithoutCb(QuorEnt ent) override { _set.Remove(_entToPtr.Remove(ent)); }
 
     void Clear() override {
         _set.Clear();

@@ -1,7 +1,5 @@
 #include "quorframework/Ecs/QuorEcs.h"
 
-#include <algorithm>
-
 namespace QuorFramework {
 
 namespace {
@@ -14,10 +12,10 @@ QuorEcs::QuorEcs() : _entities(EntitiesBaseCapacity) {}
 
 QuorEcs::~QuorEcs() = default;
 
-void QuorEcs::DestroyEnt(QuorEnt entity) {
-    for (const CompEntry& comp : _comps) {
-        if (comp.Pool->Has(entity))
-            comp.Pool->RemoveWithoutCb(entity);
+[[gnu::flatten]] void QuorEcs::DestroyEnt(QuorEnt entity) {
+    for (const auto& pool : _compPools) {
+        if (pool->Has(entity))
+            pool->RemoveWithoutCb(entity);
     }
     for (const auto& core : _filtersCores)
         core->OnIncCompRemovedOrExcAdded(entity);
@@ -26,58 +24,40 @@ void QuorEcs::DestroyEnt(QuorEnt entity) {
 
 void QuorEcs::Clear() {
     _entities.Clear();
-    for (const CompEntry& comp : _comps)
-        comp.Pool->Clear();
+    for (const auto& pool : _compPools)
+        pool->Clear();
     for (const auto& core : _filtersCores)
         core->Clear();
 }
 
 IQuorCompPoolInternal& QuorEcs::GetPool(const QuorCompType& type) {
-    for (const CompEntry& comp : _comps) {
-        if (comp.Pool->CompType() == type.Id)
-            return *comp.Pool;
+    for (const auto& pool : _compPools) {
+        if (pool->CompType() == type.Id)
+            return *pool;
     }
-    _comps.push_back({type.CreatePool({_entities, *this, Core::Count(_comps)})});
-    return *_comps.back().Pool;
+    return *_compPools.emplace_back(type.CreatePool(_entities));
 }
 
 QuorFilterCore& QuorEcs::GetFilterCore(const QuorFilterType& type) {
-    const QuorFilterCore::Pools included = SortedPools(type.Included);
-    const QuorFilterCore::Pools excluded = SortedPools(type.Excluded);
+    const QuorFilterCore::Pools included = GetPools(type.Included);
+    const QuorFilterCore::Pools excluded = GetPools(type.Excluded);
     for (const auto& core : _filtersCores) {
         if (core->IsOver(included, excluded))
             return *core;
     }
 
     QuorFilterCore& core = *_filtersCores.emplace_back(std::make_unique<QuorFilterCore>(_entities, included, excluded));
-    for (const IQuorCompPoolInternal* pool : included)
-        _comps[pool->PoolIndex()].IncFilters.push_back(&core);
-    for (const IQuorCompPoolInternal* pool : excluded)
-        _comps[pool->PoolIndex()].ExcFilters.push_back(&core);
+    for (IQuorCompPoolInternal* pool : included)
+        pool->AddIncFilter(core);
+    for (IQuorCompPoolInternal* pool : excluded)
+        pool->AddExcFilter(core);
     return core;
 }
 
-void QuorEcs::OnCompAdded(int poolIndex, QuorEnt ent) {
-    const CompEntry& comp = _comps[poolIndex];
-    for (QuorFilterCore* core : comp.IncFilters)
-        core->OnIncCompAddedOrExcRemoved(ent);
-    for (QuorFilterCore* core : comp.ExcFilters)
-        core->OnIncCompRemovedOrExcAdded(ent);
-}
-
-void QuorEcs::OnCompRemoved(int poolIndex, QuorEnt ent) {
-    const CompEntry& comp = _comps[poolIndex];
-    for (QuorFilterCore* core : comp.IncFilters)
-        core->OnIncCompRemovedOrExcAdded(ent);
-    for (QuorFilterCore* core : comp.ExcFilters)
-        core->OnIncCompAddedOrExcRemoved(ent);
-}
-
-QuorFilterCore::Pools QuorEcs::SortedPools(std::span<const QuorCompType* const> types) {
+QuorFilterCore::Pools QuorEcs::GetPools(std::span<const QuorCompType* const> types) {
     QuorFilterCore::Pools pools;
     for (const QuorCompType* type : types)
         pools.push_back(&GetPool(*type));
-    std::ranges::sort(pools, {}, &IQuorCompPoolInternal::PoolIndex);
     return pools;
 }
 

@@ -5,11 +5,11 @@
 namespace QuorFramework {
 
 /// The entities of a context, with their components and filters. Handles stay good for its whole life.
-class QuorEcs final : private IQuorCompListener {
+class QuorEcs {
 public:
     QuorEcs();
     QuorEcs(const QuorEcs&) = delete;
-    ~QuorEcs() override;
+    ~QuorEcs();
 
     QuorEnt CreateEnt() { return _entities.Create(); }
     bool IsEntAlive(QuorEnt entity) const { return _entities.IsAlive(entity); }
@@ -43,21 +43,10 @@ public:
     QuorFilterCore& GetFilterCore(const QuorFilterType& type);
 
 private:
-    /// A component pool and the filters that its changes concern.
-    struct CompEntry {
-        std::unique_ptr<IQuorCompPoolInternal> Pool;
-        std::vector<QuorFilterCore*> IncFilters;
-        std::vector<QuorFilterCore*> ExcFilters;
-    };
-
-    void OnCompAdded(int poolIndex, QuorEnt ent) override;
-    void OnCompRemoved(int poolIndex, QuorEnt ent) override;
-
-    /// The pools of `types` in canonical order, which is the order of their creation.
-    QuorFilterCore::Pools SortedPools(std::span<const QuorCompType* const> types);
+    QuorFilterCore::Pools GetPools(std::span<const QuorCompType* const> types);
 
     QuorEntities _entities;
-    std::vector<CompEntry> _comps;
+    std::vector<std::unique_ptr<IQuorCompPoolInternal>> _compPools;
     std::vector<std::unique_ptr<QuorFilterCore>> _filtersCores;
 };
 

@@ -1,44 +1,56 @@
 #pragma once
 
-#include "quorframework/Common/QuorArrayHelper.h"
 #include "quorframework/Ecs/QuorEnt.h"
+
+#include <bit>
+#include <cstdint>
+#include <vector>
 
 namespace QuorFramework {
 
-/// Maps entities to indexes with one array read. An entry keeps its generation, so a stale handle finds nothing.
+/// Maps entities to indexes with one array read. An entry keeps its whole handle, so a stale handle finds nothing.
 class QuorEntMap {
 public:
-    static constexpr int None = -1;
-
-    /// The index of this very handle, or None.
-    int Find(QuorEnt ent) const {
-        if (static_cast<std::size_t>(ent.Id) >= _entries.size()) [[unlikely]]
-            return None;
-        const Entry& entry = _entries[ent.Id];
-        return entry.Gen == ent.Gen ? entry.Index : None;
+    /// Whether this very handle is mapped.
+    bool Has(QuorEnt ent) const {
+        return static_cast<unsigned>(ent.Id) < _length && _entries[ent.Id].Key == KeyOf(ent);
     }
+
+    /// The index of an entity that is mapped.
+    int& operator[](QuorEnt ent) { return _entries[ent.Id].Index; }
 
     /// Maps a live entity.
-    void Set(QuorEnt ent, int index) {
-        QuorArrayHelper::ResizeOnDemand(_entries, ent.Id);
-        _entries[ent.Id] = {ent.Gen, index};
+    void Add(QuorEnt ent, int index) {
+        if (static_cast<unsigned>(ent.Id) >= _length) [[unlikely]]
+            Grow(ent.Id);
+        _entries[ent.Id] = {KeyOf(ent), index};
     }
 
-    /// Changes the index of an entity that is mapped; None unmaps it.
-    void Update(QuorEnt ent, int index) { _entries[ent.Id].Index = index; }
-
-    void Clear() {
-        for (Entry& entry : _entries)
-            entry.Index = None;
+    /// Unmaps an entity that is mapped, and returns its index.
+    int Remove(QuorEnt ent) {
+        Entry& entry = _entries[ent.Id];
+        entry.Key = NoKey;
+        return entry.Index;
     }
+
+    void Clear();
 
 private:
+    /// The key of a handle with a negative id, which no lookup gets as far as comparing.
+    static constexpr std::uint64_t NoKey = ~std::uint64_t{0};
+
     struct Entry {
-        int Gen = 0;
-        int Index = None;
+        std::uint64_t Key = NoKey;
+        int Index = 0;
     };
 
+    static std::uint64_t KeyOf(QuorEnt ent) { return std::bit_cast<std::uint64_t>(ent); }
+
+    void Grow(int id);
+
     std::vector<Entry> _entries;
+    /// The length of `_entries`, at hand without a subtraction and a shift.
+    unsigned _length = 0;
 };
 
 } // namespace QuorFramework

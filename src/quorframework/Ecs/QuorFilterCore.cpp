@@ -1,5 +1,7 @@
 #include "quorframework/Ecs/QuorFilterCore.h"
 
+#include <algorithm>
+
 namespace QuorFramework {
 
 QuorFilterCore::QuorFilterCore(const QuorEntities& entities, Pools incCompsPools, Pools excCompsPools)
@@ -9,7 +11,8 @@ QuorFilterCore::QuorFilterCore(const QuorEntities& entities, Pools incCompsPools
 }
 
 bool QuorFilterCore::IsOver(const Pools& incCompsPools, const Pools& excCompsPools) const {
-    return _incCompsPools == incCompsPools && _excCompsPools == excCompsPools;
+    return std::ranges::is_permutation(_incCompsPools, incCompsPools) &&
+           std::ranges::is_permutation(_excCompsPools, excCompsPools);
 }
 
 void QuorFilterCore::Clear() {
@@ -18,8 +21,8 @@ void QuorFilterCore::Clear() {
     _delayedOps.clear();
 }
 
-void QuorFilterCore::Delay(DelayedOp op) {
-    _delayedOps.push_back(op);
+void QuorFilterCore::Delay(bool isTryAdd, QuorEnt ent) {
+    _delayedOps.push_back({isTryAdd, ent});
 }
 
 void QuorFilterCore::ApplyDelayedOps() {

@@ -8,26 +8,27 @@ namespace QuorFramework {
 /// last member takes the place of one that leaves. Changes made during an iteration wait for the outermost to end.
 class QuorFilterCore {
 public:
-    using Pools = std::vector<const IQuorCompPoolInternal*>;
+    using Pools = std::vector<IQuorCompPoolInternal*>;
 
     /// Starts with the suitable live entities.
     QuorFilterCore(const QuorEntities& entities, Pools incCompsPools, Pools excCompsPools);
     QuorFilterCore(const QuorFilterCore&) = delete;
 
+    /// Whether these are its pools, in whatever order.
     bool IsOver(const Pools& incCompsPools, const Pools& excCompsPools) const;
 
     /// Takes the entity in if it is suitable.
     void OnIncCompAddedOrExcRemoved(QuorEnt ent) {
-        if (_goingIteratorsCount > 0)
-            Delay({true, ent});
-        else if (_entToIdx.Find(ent) == QuorEntMap::None && IsSuitable(ent))
+        if (_goingIteratorsCount > 0) [[unlikely]]
+            Delay(true, ent);
+        else if (!_entToIdx.Has(ent) && IsSuitable(ent))
             AddEntity(ent);
     }
 
     /// Drops the entity if it is a member.
     void OnIncCompRemovedOrExcAdded(QuorEnt ent) {
-        if (_goingIteratorsCount > 0)
-            Delay({false, ent});
+        if (_goingIteratorsCount > 0) [[unlikely]]
+            Delay(false, ent);
         else
             TryRemoveEntity(ent);
     }
@@ -68,21 +69,21 @@ private:
 
     void AddEntity(QuorEnt ent) {
         QuorArrayHelper::ResizeOnDemand(_entities, _entitiesCount);
-        _entToIdx.Set(ent, _entitiesCount);
-        _entities[_entitiesCount++] = ent;
+        const int index = _entitiesCount++;
+        _entToIdx.Add(ent, index);
+        _entities[index] = ent;
     }
 
     void TryRemoveEntity(QuorEnt ent) {
-        const int index = _entToIdx.Find(ent);
-        if (index == QuorEntMap::None)
+        if (!_entToIdx.Has(ent))
             return;
         const QuorEnt last = _entities[--_entitiesCount];
+        const int index = _entToIdx.Remove(ent);
         _entities[index] = last;
-        _entToIdx.Update(last, index);
-        _entToIdx.Update(ent, QuorEntMap::None);
+        _entToIdx[last] = index;
     }
 
-    void Delay(DelayedOp op);
+    void Delay(bool isTryAdd, QuorEnt ent);
     void ApplyDelayedOps();
 
     Pools _incCompsPools;
