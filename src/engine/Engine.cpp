@@ -5,6 +5,7 @@
 #include "engine/Canvas/Pointers.h"
 #include "engine/Input/Input.h"
 #include "engine/Localization/Localization.h"
+#include "engine/Physics/Physics.h"
 #include "engine/Platform/Files.h"
 #include "engine/Platform/HttpClient.h"
 #include "engine/Platform/Preferences.h"
@@ -14,6 +15,7 @@
 #include "engine/Tasks/TaskScheduler.h"
 #include "engine/Text/Font.h"
 #include "engine/Text/GlyphCache.h"
+#include "engine/Tweens/Tweens.h"
 
 #include <utility>
 
@@ -34,7 +36,7 @@ std::unique_ptr<DataFile> LoadSettings(AssetStore& assets, const std::string& pl
 } // namespace
 
 Engine::Engine(EngineSetup setup)
-    : _setup(std::move(setup)), _random(_setup.Seed), _log(_setup.IsLogEchoed),
+    : _setup(std::move(setup)), _random(_setup.Seed), _visualRandom(~_setup.Seed), _log(_setup.IsLogEchoed),
       _lastFrameSeconds(_setup.Clock->Seconds()) {
     _assets = std::make_unique<AssetStore>(*this, _setup.AssetDirs);
     _settings = LoadSettings(*_assets, _setup.SettingsFile);
@@ -45,6 +47,8 @@ Engine::Engine(EngineSetup setup)
     _http = std::make_unique<HttpClient>();
     _shell = std::make_unique<Loom::Shell>(*this, _setup.Opener);
     _tasks = std::make_unique<TaskScheduler>(_time, _log);
+    _tweens = std::make_unique<Loom::Tweens>(_log);
+    _physics = std::make_unique<Loom::Physics>(_log);
     _render = std::make_unique<RenderSystem>(*this);
     _font = std::make_unique<Loom::Font>(*_assets);
     _glyphs = std::make_unique<GlyphCache>(*_font, _render->Glyphs());
@@ -68,9 +72,11 @@ void Engine::RunFrame() {
     _time.BeginFrame(elapsed);
     _render->DropOldDebugLines();
 
+    _physics->Update(_time.Delta());
     _pointers->Dispatch();
     _tasks->Update();
     _scene->Update();
+    _tweens->Update(_time.Delta());
     _scene->Animate();
     _scene->RemoveDestroyed();
     if (_setup.Renderer)

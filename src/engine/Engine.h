@@ -21,6 +21,7 @@ class IInputSource;
 class IOpener;
 class Input;
 class Localization;
+class Physics;
 class Pointers;
 class Preferences;
 class IRenderer;
@@ -28,6 +29,7 @@ class RenderSystem;
 class Scene;
 class Shell;
 class TaskScheduler;
+class Tweens;
 struct DataFile;
 
 /// The outside world, as handed to an Engine. What it points to must outlive the engine.
@@ -81,6 +83,8 @@ public:
     Loom::Device& Device() { return _setup.Device; }
     Loom::Time& Time() { return _time; }
     Loom::Random& Random() { return _random; }
+    /// For what only shows, so that effects never change the course of the game.
+    Loom::Random& VisualRandom() { return _visualRandom; }
     Loom::Log& Log() { return _log; }
     AssetStore& Assets() { return *_assets; }
     Loom::Input& Input() { return *_input; }
@@ -89,6 +93,8 @@ public:
     HttpClient& Http() { return *_http; }
     Loom::Shell& Shell() { return *_shell; }
     TaskScheduler& Tasks() { return *_tasks; }
+    Loom::Tweens& Tweens() { return *_tweens; }
+    Loom::Physics& Physics() { return *_physics; }
     RenderSystem& Render() { return *_render; }
     Loom::Font& Font() { return *_font; }
     GlyphCache& Glyphs() { return *_glyphs; }
@@ -102,6 +108,7 @@ private:
     EngineSetup _setup;
     Loom::Time _time;
     Loom::Random _random;
+    Loom::Random _visualRandom;
     Loom::Log _log;
     double _lastFrameSeconds;
     int _targetFrameRate = 30;
@@ -116,6 +123,8 @@ private:
     std::unique_ptr<HttpClient> _http;
     std::unique_ptr<Loom::Shell> _shell;
     std::unique_ptr<TaskScheduler> _tasks;
+    std::unique_ptr<Loom::Tweens> _tweens;
+    std::unique_ptr<Loom::Physics> _physics;
     std::unique_ptr<RenderSystem> _render;
     std::unique_ptr<Loom::Font> _font;
     std::unique_ptr<GlyphCache> _glyphs;

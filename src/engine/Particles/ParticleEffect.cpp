@@ -1,0 +1,33 @@
+#include "engine/Particles/ParticleEffect.h"
+
+#include "engine/Assets/Read.h"
+#include "engine/Random.h"
+
+#include <algorithm>
+
+namespace Loom {
+
+float ParticleRange::Draw(Random& random) const {
+    return Min == Max ? Min : random.Range(Min, Max);
+}
+
+void ParticleRange::ReadFrom(const DataNode& node) {
+    const auto bounds = ReadAs<Core::Vector2>(node);
+    if (bounds.x > bounds.y)
+        node.Fail("expected [min, max]");
+    *this = {bounds.x, bounds.y};
+}
+
+void ParticleEffect::AfterRead(const DataNode& node) const {
+    if (Sprites.empty() || std::ranges::find(Sprites, Asset<Sprite>()) != Sprites.end())
+        node.Fail("an effect needs Sprites");
+    if (Duration <= 0 || Lifetime.Min <= 0)
+        node.Fail("Duration and Lifetime must be above 0");
+    if (Rate < 0 || Drag < 0)
+        node.Fail("Rate and Drag cannot be negative");
+    for (const ParticleBurst& burst : Bursts)
+        if (burst.Time < 0 || burst.Time >= Duration)
+            node.Fail("a burst must come within the Duration");
+}
+
+} // namespace Loom

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/Scene/Component.h"
+
+class b2Body;
+
+namespace Loom {
+
+/// Lets the simulation move its object, with the solid colliders on and below it. Moving or rotating the object from
+/// code puts the body there at once, without sweeping the way.
+class PhysicsBody final : public Component {
+public:
+    bool IsStatic() const { return _isStatic; }
+    /// A static body stays where it is put. A body that becomes dynamic starts from rest.
+    void SetStatic(bool isStatic);
+
+    /// Whether it has come to rest. A static body always has; one that was just made or moved has not.
+    bool IsSleeping() const;
+
+private:
+    friend class Collider;
+    friend class Physics;
+
+    struct Pose {
+        Vector2 Position{0, 0};
+        float Degrees = 0;
+
+        bool operator==(const Pose&) const = default;
+    };
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    Pose ObjectPose() const;
+    Pose SimulatedPose() const;
+    /// Takes over a move that code made to the object, and tells whether there was one.
+    bool FollowObject();
+    /// Puts the object `fraction` of the way through the last step.
+    void Show(float fraction);
+
+    bool _isStatic = false;
+    float _gravityScale = 1;
+    float _linearDamping = 0.5f;
+    float _angularDamping = 4;
+    CORE_FIELDS(PhysicsBody, _isStatic, _gravityScale, _linearDamping, _angularDamping)
+
+    b2Body* _body = nullptr;
+    Pose _beforeStep;
+    /// Where the object was last seen; anywhere else means that code moved it.
+    Pose _shown;
+};
+
+} // namespace Loom
