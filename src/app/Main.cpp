@@ -1,0 +1,12 @@
+#include "engine/Engine.h"
+#include "engine/Platform/DesktopProgram.h"
+#include "engine/Scene/Scene.h"
+
+int main(int argc, char** argv) {
+    const Loom::DesktopProgram program{.Name = "dollforge",
+                                       .Title = "Dollforge",
+                                       .Version = DOLLFORGE_VERSION,
+                                       .Icon = "splash/icon",
+                                       .Start = [](Loom::Engine& engine) { engine.Scene().Load("main"); }};
+    return program.Run(argc, argv);
+}

@@ -1,0 +1,110 @@
+#include "engine/Platform/DesktopProgram.h"
+
+#include "engine/Assets/Read.h"
+#include "engine/Engine.h"
+#include "engine/Platform/DesktopOpener.h"
+#include "engine/Platform/DesktopOptions.h"
+#include "engine/Platform/DesktopWindow.h"
+#include "engine/Render/Atlas.h"
+#include "engine/Render/RenderSystem.h"
+#include "engine/Render/Sprite.h"
+
+#include <atomic>
+#include <csignal>
+#include <filesystem>
+#include <random>
+#include <thread>
+
+namespace Loom {
+namespace {
+
+/// The window passes for a phone of this diagonal, whatever its pixels.
+constexpr float ScreenInches = 6;
+/// A signal doesn't wake a paused game, so it looks up this often.
+constexpr int PausedWaitMs = 200;
+
+std::atomic<bool> IsQuitSignalled = false;
+
+void CatchQuitSignals() {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP})
+        std::signal(signal, [](int) { IsQuitSignalled = true; });
+}
+
+/// Sleeps away what is left of each frame.
+class FramePacer {
+public:
+    void WaitForNextFrame(int framesPerSecond) {
+        const Clock::duration frame = Clock::duration(std::chrono::seconds(1)) / std::max(framesPerSecond, 1);
+        // A late frame is not made up for by rushing the next ones.
+        _due = std::max(_due + frame, Clock::now());
+        std::this_thread::sleep_until(_due);
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    Clock::time_point _due = Clock::now();
+};
+
+void RunFrames(Engine& engine, DesktopWindow& window) {
+    FramePacer pacer;
+    while (!IsQuitSignalled) {
+        const DesktopWindow::News news = window.Pump(engine.IsPaused() ? PausedWaitMs : 0);
+        if (news.IsCloseRequested)
+            return;
+        engine.ResizeScreen(window.Width(), window.Height());
+        engine.RunFrame();
+        if (engine.IsPaused() && news.IsRepaintNeeded)
+            engine.Render().Draw(window.Renderer());
+        pacer.WaitForNextFrame(engine.TargetFrameRate());
+    }
+}
+
+void Play(const DesktopProgram& program, const DesktopOptions& options) {
+    CatchQuitSignals();
+    DesktopWindow window(program.Title, options.Width, options.Height);
+    const SystemClock clock;
+    DesktopOpener opener;
+
+    EngineSetup setup{
+        .Clock = &clock,
+        .InputSource = &window.InputSource(),
+        .Opener = &opener,
+        .Renderer = &window.Renderer(),
+        .Device = {.Dpi = Length(Vector2(window.Width(), window.Height())) / ScreenInches, .Locale = options.Locale},
+        .Seed = std::random_device()(),
+        .AssetDirs = program.ExtraAssetDirs,
+        .DataDir = options.DataDir,
+        .SettingsFile = options.SettingsFile,
+        .AppVersion = program.Version};
+    setup.AssetDirs.push_back(std::filesystem::read_symlink("/proc/self/exe").replace_filename("assets"));
+    Engine engine(std::move(setup));
+    engine.ResizeScreen(window.Width(), window.Height());
+    window.SetIcon(Atlas::PicturePath(engine.Assets(), *LoadAsset<Sprite>(engine.Assets(), program.Icon)));
+    program.Start(engine);
+
+    window.Show();
+    try {
+        RunFrames(engine, window);
+    } catch (...) {
+        // Even when drawing fails, the game gets its chance to save.
+        engine.SetPaused(true);
+        throw;
+    }
+    engine.SetPaused(true);
+}
+
+} // namespace
+
+int DesktopProgram::Run(int argc, const char* const* argv) const {
+    try {
+        if (const auto options = DesktopOptions::Parse(argc, argv, Name, Version))
+            Play(*this, *options);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}: {}\n", Name, error.what());
+        return EXIT_FAILURE;
+    }
+}
+
+} // namespace Loom

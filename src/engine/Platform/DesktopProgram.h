@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Loom {
+
+class Engine;
+
+/// A game as a desktop program: its options, its window and its frame loop.
+struct DesktopProgram {
+    /// Runs until the window is closed or SIGINT, SIGTERM or SIGHUP arrives, and pauses the game before it ends.
+    /// Gives the exit code. Whatever keeps the game from starting is told in one line on the standard error stream.
+    int Run(int argc, const char* const* argv) const;
+
+    /// Of the program and of its data folder.
+    std::string Name;
+    std::string Title;
+    std::string Version;
+    /// A sprite that has a texture to itself.
+    std::string Icon;
+    /// Searched before the assets beside the program.
+    std::vector<std::string> ExtraAssetDirs;
+    /// Fills the scene of the new engine.
+    std::function<void(Engine&)> Start;
+};
+
+} // namespace Loom

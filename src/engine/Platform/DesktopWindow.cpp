@@ -1,0 +1,148 @@
+#include "engine/Platform/DesktopWindow.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+
+namespace Loom {
+namespace {
+
+using EKind = InputEvent::EKind;
+
+/// No finger has this number.
+constexpr std::int64_t MousePointer = -1;
+constexpr int MinSide = 100;
+/// Left free for the title bar when the window has to shrink.
+constexpr int FrameAllowance = 48;
+
+bool IsSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
+/// Left to itself with no display, SDL picks a driver that shows nothing, and the game would run unseen.
+const char* DisplayDrivers() {
+    if (IsSet("SDL_VIDEODRIVER"))
+        return nullptr;
+    if (IsSet("WAYLAND_DISPLAY"))
+        return "x11,wayland";
+    if (IsSet("DISPLAY"))
+        return "x11";
+    throw Core::Exception("there is no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
+}
+
+Sdl::Owned<SDL_Window> OpenWindow(const std::string& title, int width, int height) {
+    // The press that gives the window its focus is a touch too, and a touch is not also a click.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_EnableScreenSaver();
+    SDL_StopTextInput();
+
+    if (SDL_Rect room; SDL_GetDisplayUsableBounds(0, &room) == 0 && (width > room.w || height > room.h)) {
+        const double scale = std::min(1. * room.w / width, 1. * (room.h - FrameAllowance) / height);
+        width = static_cast<int>(std::lround(width * scale));
+        height = static_cast<int>(std::lround(height * scale));
+    }
+    auto window = Sdl::Own(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                            height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN),
+                           "open a window");
+    SDL_SetWindowMinimumSize(window.get(), MinSide, MinSide);
+    return window;
+}
+
+/// By the key's place, so that it is the same key under any layout.
+std::optional<EKey> ToKey(SDL_Scancode code) {
+    const auto after = [](EKey first, int steps) { return static_cast<EKey>(static_cast<int>(first) + steps); };
+    if (code >= SDL_SCANCODE_A && code <= SDL_SCANCODE_Z)
+        return after(EKey::A, code - SDL_SCANCODE_A);
+    if (code >= SDL_SCANCODE_1 && code <= SDL_SCANCODE_9)
+        return after(EKey::Alpha1, code - SDL_SCANCODE_1);
+    switch (code) {
+    case SDL_SCANCODE_0: return EKey::Alpha0;
+    case SDL_SCANCODE_SPACE: return EKey::Space;
+    case SDL_SCANCODE_RETURN: return EKey::Return;
+    case SDL_SCANCODE_ESCAPE: return EKey::Escape;
+    default: return std::nullopt;
+    }
+}
+
+} // namespace
+
+DesktopWindow::DesktopWindow(const std::string& title, int width, int height)
+    : _video(DisplayDrivers()), _window(OpenWindow(title, width, height)),
+      _renderer(*_window, SdlRenderer::ETarget::Window) {
+    SDL_GetWindowSize(_window.get(), &_width, &_height);
+}
+
+void DesktopWindow::SetIcon(const std::string& path) {
+    SDL_SetWindowIcon(_window.get(), Sdl::Own(IMG_Load(path.c_str()), "read " + path).get());
+}
+
+void DesktopWindow::Show() {
+    SDL_ShowWindow(_window.get());
+}
+
+DesktopWindow::News DesktopWindow::Pump(int maxWaitMs) {
+    if (maxWaitMs > 0)
+        SDL_WaitEventTimeout(nullptr, maxWaitMs);
+    News news;
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        if (event.type == SDL_QUIT)
+            news.IsCloseRequested = true;
+        else if (event.type == SDL_WINDOWEVENT)
+            TakeWindowEvent(event.window, news);
+        else
+            TakeInput(event);
+    }
+    return news;
+}
+
+void DesktopWindow::TakeInput(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.button == SDL_BUTTON_LEFT)
+            PushMouse(event.button.state == SDL_PRESSED ? EKind::PointerDown : EKind::PointerUp, event.button.x,
+                      event.button.y);
+        break;
+    case SDL_MOUSEMOTION: PushMouse(EKind::PointerMove, event.motion.x, event.motion.y); break;
+    case SDL_MOUSEWHEEL: _input.Push({.Kind = EKind::Wheel, .Notches = event.wheel.preciseY}); break;
+    case SDL_FINGERDOWN: PushFinger(EKind::PointerDown, event.tfinger); break;
+    case SDL_FINGERMOTION: PushFinger(EKind::PointerMove, event.tfinger); break;
+    case SDL_FINGERUP: PushFinger(EKind::PointerUp, event.tfinger); break;
+    case SDL_KEYDOWN:
+        if (const auto key = ToKey(event.key.keysym.scancode); key && !event.key.repeat)
+            _input.Push({.Kind = EKind::KeyDown, .Key = *key});
+        break;
+    default: break;
+    }
+}
+
+void DesktopWindow::TakeWindowEvent(const SDL_WindowEvent& event, News& news) {
+    switch (event.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        _width = event.data1;
+        _height = event.data2;
+        news.IsRepaintNeeded = true;
+        break;
+    case SDL_WINDOWEVENT_EXPOSED: news.IsRepaintNeeded = true; break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+    case SDL_WINDOWEVENT_MINIMIZED: _input.Push({.Kind = EKind::Pause}); break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: _input.Push({.Kind = EKind::Resume}); break;
+    default: break;
+    }
+}
+
+void DesktopWindow::PushMouse(EKind kind, int x, int y) {
+    _input.Push({.Kind = kind, .Position = {x + 0.5f, _height - y - 0.5f}, .Pointer = MousePointer});
+}
+
+void DesktopWindow::PushFinger(EKind kind, const SDL_TouchFingerEvent& finger) {
+    // The fingers on a touchpad are not on the screen.
+    if (SDL_GetTouchDeviceType(finger.touchId) == SDL_TOUCH_DEVICE_DIRECT)
+        _input.Push(
+            {.Kind = kind, .Position = {finger.x * _width, (1 - finger.y) * _height}, .Pointer = finger.fingerId});
+}
+
+} // namespace Loom

@@ -1,0 +1,47 @@
+#pragma once
+
+// For the engine's own source files: a program runs through DesktopProgram.
+
+#include "engine/Input/InputSource.h"
+#include "engine/Render/SdlRenderer.h"
+
+namespace Loom {
+
+/// A window that stands in for a phone's screen, the mouse being a finger.
+class DesktopWindow {
+public:
+    /// Opens it hidden. The size shrinks, keeping its shape, to fit the desktop. Throws when there is no display.
+    DesktopWindow(const std::string& title, int width, int height);
+
+    void SetIcon(const std::string& path);
+    void Show();
+
+    int Width() const { return _width; }
+    int Height() const { return _height; }
+    IRenderer& Renderer() { return _renderer; }
+    IInputSource& InputSource() { return _input; }
+
+    /// What Pump found that is not input.
+    struct News {
+        bool IsCloseRequested = false;
+        bool IsRepaintNeeded = false;
+    };
+
+    /// Takes in what the desktop has sent. With nothing there, sleeps up to `maxWaitMs` for it.
+    News Pump(int maxWaitMs);
+
+private:
+    void TakeInput(const SDL_Event& event);
+    void TakeWindowEvent(const SDL_WindowEvent& event, News& news);
+    void PushMouse(InputEvent::EKind kind, int x, int y);
+    void PushFinger(InputEvent::EKind kind, const SDL_TouchFingerEvent& finger);
+
+    Sdl::Video _video;
+    Sdl::Owned<SDL_Window> _window;
+    SdlRenderer _renderer;
+    InputQueue _input;
+    int _width = 0;
+    int _height = 0;
+};
+
+} // namespace Loom
