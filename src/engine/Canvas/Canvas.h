@@ -18,6 +18,9 @@ public:
     void Modify(DrawState& state) override;
     bool IsHidingSubtree() const override { return !IsEnabled(); }
 
+    /// Takes in a change of the screen or the viewport now; otherwise that happens by itself within the frame.
+    void FitToScreen();
+
 private:
     void OnLoaded() override { FitToScreen(); }
     void OnEnable() override { FitToScreen(); }
@@ -25,7 +28,6 @@ private:
 
     /// The part of the screen between the side bars.
     Rect Viewport() const;
-    void FitToScreen();
 
     bool _isScreenSpace = false;
     Vector2 _referenceSize{1080, 1920};

@@ -6,6 +6,8 @@
 namespace Loom {
 
 Material& Drawable::GetMaterial() {
+    if (!_ownMaterial && _material.empty())
+        _ownMaterial.emplace();
     if (_ownMaterial)
         return *_ownMaterial;
     if (!_sharedMaterial)

@@ -19,7 +19,7 @@ public:
     int Order() const { return _order; }
     void SetOrder(int order) { _order = order; }
 
-    /// Its own copy when it has one, else the material shared by all drawables that name the same `_material`.
+    /// The material shared by all drawables that name the same `_material`; its own when it names none or has a copy.
     Material& GetMaterial();
     /// Replaces its material by a copy that nothing else shares.
     void UseMaterialCopy();
