@@ -9,6 +9,25 @@ namespace Loom {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+/// Replaces every object in `value` that has a "$base" by that base with the object merged over it.
+void MergeOverBases(const DataNode& node, Json& value) {
+    if (value.is_array())
+        for (int i = 0; i < node.Size(); ++i)
+            MergeOverBases(node[i], value[i]);
+    if (!value.is_object())
+        return;
+    node.ForEachMember([&](const std::string& key, const DataNode& member) { MergeOverBases(member, value[key]); });
+    if (const auto base = node.Find("$base")) {
+        Json merged = *static_cast<const Json*>(node.Assets().Locate("", base->AsString(), &*base).Identity());
+        merged.merge_patch(value);
+        value = std::move(merged);
+    }
+}
+
+} // namespace
+
 AssetStore::AssetStore(Engine& engine, std::vector<std::string> dirs) : _engine(engine), _dirs(std::move(dirs)) {}
 
 AssetStore::~AssetStore() = default;
@@ -49,11 +68,7 @@ const DataFile& AssetStore::File(const std::string& name) {
 
     auto& slot = _files[name];
     try {
-        if (file->Root.contains("$base")) {
-            Json merged = File(DataNode(*file, *this)["$base"].AsString()).Root;
-            merged.merge_patch(file->Root);
-            file->Root = std::move(merged);
-        }
+        MergeOverBases(DataNode(*file, *this), file->Root);
     } catch (...) {
         _files.erase(name);
         throw;
@@ -64,7 +79,7 @@ const DataFile& AssetStore::File(const std::string& name) {
 
 DataNode AssetStore::Locate(std::string_view folder, const std::string& name, const DataNode* referrer) {
     const std::size_t hash = name.find('#');
-    const std::string fileName = fmt::format("{}/{}", folder, name.substr(0, hash));
+    const std::string fileName = (fs::path(folder) / name.substr(0, hash)).string();
 
     std::optional<DataNode> node;
     if (_files.contains(fileName) || FindPath(fileName + ".json"))
@@ -72,7 +87,8 @@ DataNode AssetStore::Locate(std::string_view folder, const std::string& name, co
     if (node && hash != std::string::npos)
         node = node->Find(name.substr(hash + 1));
     if (!node) {
-        const std::string problem = fmt::format("there is no \"{}\" in {}", name, folder);
+        const std::string problem =
+            fmt::format("there is no \"{}\" in {}", name, folder.empty() ? "the assets" : folder);
         if (referrer)
             referrer->Fail(problem);
         throw DataError(problem);

@@ -27,7 +27,7 @@ public:
     /// The names of the JSON files at any depth below `folder`, relative to it and without ending, sorted.
     std::vector<std::string> List(std::string_view folder) const;
 
-    /// The JSON file `name` (no ending), merged over the file that its "$base" names.
+    /// The JSON file `name` (no ending), with each of its objects merged over what its "$base" names.
     const DataFile& File(const std::string& name);
     /// The root of that file.
     DataNode Data(const std::string& name) { return DataNode(File(name), *this); }

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Game/Scripts/Common.h"
+#include "engine/Assets/Asset.h"
+
+#include <memory>
+
+namespace Loom {
+class DataNode;
+}
+
+namespace Game {
+
+class ConfigDoll;
+class ConfigResCollection;
+struct ConfigBattle;
+struct ConfigLocs;
+struct ConfigTutorial;
+struct ConfigUx;
+
+/// The root of the authored configuration. Times are game seconds, and speeds world units a second.
+struct ConfigsCtx : AssetBase {
+    Asset<ConfigResCollection> ResCollection;
+    Asset<ConfigLocs> Locs;
+    Asset<ConfigDoll> Doll;
+    Asset<ConfigBattle> Battle;
+    Asset<ConfigTutorial> Tutorial;
+    Asset<ConfigUx> Ux;
+
+    /// Loads the whole configuration with every template that it names.
+    static std::unique_ptr<ConfigsCtx> Make(const DataNode& node);
+
+    CORE_FIELDS(ConfigsCtx, ResCollection, Locs, Doll, Battle, Tutorial, Ux)
+};
+
+} // namespace Game

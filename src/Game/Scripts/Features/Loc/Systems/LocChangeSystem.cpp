@@ -1,0 +1,44 @@
+#include "Game/Scripts/Features/Loc/Systems/LocChangeSystem.h"
+
+#include "Game/Scripts/Features/Barrack/BarrackService.h"
+#include "Game/Scripts/Features/Battle/BattleService.h"
+#include "Game/Scripts/Features/Closet/ClosetService.h"
+#include "Game/Scripts/Features/Dorm/DormService.h"
+#include "Game/Scripts/Features/Loc/LocService.h"
+#include "Game/Scripts/Features/Mines/MinesService.h"
+#include "Game/Scripts/Features/Money/MoneyService.h"
+#include "Game/Scripts/Features/Res/ResService.h"
+#include "Game/Scripts/Startup/ICtx.h"
+#include "Game/Scripts/World/WorldCtx.h"
+
+namespace Game {
+
+void LocChangeSystem::Init(IQuorSystemsInitData& initData) {
+    _world = initData.As<ICtxForSystems>().World();
+    _world->SpawnLoc(_locService->Loc().Pref);
+}
+
+void LocChangeSystem::Run() {
+    if (_locChangeCmd.IsEmpty())
+        return;
+
+    DestroyWorld();
+    _locService->ToNextLoc();
+    _world->SpawnLoc(_locService->Loc().Pref);
+
+    _moneyService->Reset();
+    _resService->Reset();
+    _dormService->Reset();
+    _minesService->Reset();
+    _closetService->Reset();
+    _barrackService->Reset();
+    _battleService->Reset();
+    _locChangedEv.Add();
+}
+
+// Dolls, units and bullets hang under their pools, and would outlast the location's own objects.
+void LocChangeSystem::DestroyWorld() {
+    _ecs->Clear();
+}
+
+} // namespace Game

@@ -1,0 +1,12 @@
+#include "Game/Scripts/Startup/QuorCtx.h"
+
+#include "Game/Scripts/Features/Loc/FeatureLoc.h"
+
+namespace Game {
+
+// Where signals and ordering attributes leave a choice, systems run in the order of this list.
+std::vector<QuorFeaturesGroup> QuorCtx::FeaturesGroups() const {
+    return {{static_cast<int>(EFeaturesGroupId::Main), MakeFeatures<FeatureLoc>()}};
+}
+
+} // namespace Game

@@ -1,0 +1,26 @@
+#include "Game/Scripts/World/WorldCtx.h"
+
+#include "Game/Scripts/World/WorldLoc.h"
+#include "engine/Scene/ComponentType.h"
+
+namespace Game {
+
+LOOM_COMPONENT(WorldCtx)
+
+void WorldCtx::Init(ICtxForWorld& ctx) {
+    // An author may leave a location in the scene to look at it.
+    if (const WorldLoc* leftOver = GetScene().Find<WorldLoc>())
+        leftOver->GetObject().Destroy();
+
+    _ctx = &ctx;
+}
+
+WorldLoc& WorldCtx::SpawnLoc(const Template<WorldLoc>& pref) {
+    if (_loc)
+        _loc->GetObject().Destroy();
+    _loc = GetScene().Instantiate(pref, GetObject());
+    _loc->Init(*_ctx);
+    return *_loc;
+}
+
+} // namespace Game
