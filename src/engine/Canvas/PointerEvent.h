@@ -17,7 +17,7 @@ struct PointerEvent {
 class IPressHandler {
 public:
     virtual void OnPointerDown(const PointerEvent& /*event*/) {}
-    /// Ends every press, wherever the finger is by then.
+    /// Ends the press wherever the finger is by then, unless the handler is no longer live.
     virtual void OnPointerUp(const PointerEvent& /*event*/) {}
     /// After OnPointerUp, when the finger is lifted on the handler that it pressed and no drag has begun.
     virtual void OnPointerClick(const PointerEvent& /*event*/) {}

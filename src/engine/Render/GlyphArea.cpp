@@ -19,28 +19,40 @@ std::optional<PixelBox> GlyphArea::Add(int width, int height, std::span<const st
         throw Core::ArgumentError("a glyph of {}x{} cannot have {} pixels", width, height, coverage.size());
     const int cellWidth = width + 2 * Margin;
     const int cellHeight = height + 2 * Margin;
-    const int shelfHeight = (cellHeight + ShelfStep - 1) / ShelfStep * ShelfStep;
+    Shelf* shelf = FindShelf(cellWidth, cellHeight);
+    if (!shelf)
+        return std::nullopt;
 
-    auto shelf = std::ranges::find_if(_shelves, [&](const Shelf& candidate) {
-        return candidate.Height == shelfHeight && candidate.UsedWidth + cellWidth <= Width;
-    });
-    if (shelf == _shelves.end()) {
-        if (cellWidth > Width || UsedHeight() + shelfHeight > Height)
-            return std::nullopt;
-        shelf = _shelves.insert(shelf, {UsedHeight(), shelfHeight, 0});
-        _coverage.resize(std::size_t{Width} * UsedHeight());
-    }
-
-    const PixelBox box{shelf->UsedWidth + Margin, shelf->Y + Margin, width, height};
+    const PixelBox box{shelf->X + shelf->UsedWidth + Margin, shelf->Y + Margin, width, height};
     for (int row = 0; row < height; ++row)
         std::ranges::copy(coverage.subspan(row * width, width), &_coverage[(box.Y + row) * Width + box.X]);
-    _changed.push_back({shelf->UsedWidth, shelf->Y, cellWidth, cellHeight});
+    _changed.push_back({shelf->X + shelf->UsedWidth, shelf->Y, cellWidth, cellHeight});
     shelf->UsedWidth += cellWidth;
     return box;
 }
 
+GlyphArea::Shelf* GlyphArea::FindShelf(int width, int height) {
+    Shelf* tightest = nullptr;
+    for (Shelf& shelf : _shelves)
+        if (shelf.Height >= height && shelf.UsedWidth + width <= ShelfWidth &&
+            (!tightest || shelf.Height < tightest->Height))
+            tightest = &shelf;
+
+    const int newHeight = (height + ShelfStep - 1) / ShelfStep * ShelfStep;
+    const auto column = std::ranges::min_element(_columnHeights);
+    const bool isSnug = tightest && tightest->Height <= newHeight + newHeight / 4;
+    if (isSnug || width > ShelfWidth || *column + newHeight > Height)
+        return tightest;
+
+    _shelves.push_back({static_cast<int>(column - _columnHeights.begin()) * ShelfWidth, *column, newHeight, 0});
+    *column += newHeight;
+    _coverage.resize(std::size_t{Width} * std::max(UsedHeight(), *column));
+    return &_shelves.back();
+}
+
 void GlyphArea::Reset() {
     _shelves.clear();
+    _columnHeights = {};
     _coverage.clear();
     _changed.clear();
     ++_generation;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -33,14 +34,21 @@ private:
     friend class Atlas;
 
     struct Shelf {
+        int X;
         int Y;
         int Height;
         int UsedWidth;
     };
 
-    int UsedHeight() const { return _shelves.empty() ? 0 : _shelves.back().Y + _shelves.back().Height; }
+    /// Shelves stand in several columns, so that a height that few glyphs have wastes a short one.
+    static constexpr int ShelfWidth = 512;
+
+    /// The shelf for a cell of that size, which may be a new one; null when the area is full.
+    Shelf* FindShelf(int width, int height);
+    int UsedHeight() const { return static_cast<int>(_coverage.size()) / Width; }
 
     std::vector<Shelf> _shelves;
+    std::array<int, Width / ShelfWidth> _columnHeights{};
     /// The rows in use, kept for the next atlas.
     std::vector<std::uint8_t> _coverage;
     /// What the texture doesn't have yet.

@@ -55,19 +55,14 @@ public:
         return metrics;
     }
 
-    /// The library applies the font's pair adjustments only to whole strings, so a pair is measured with and without.
+    /// The library applies the font's pair adjustments only to whole strings, so the pair is measured as one.
     int Kerning(char32_t left, char32_t right) const {
         if (left <= U' ' || right <= U' ')
             return 0;
-        // The closing space keeps an overhanging last character from counting by its ink.
-        const Uint16 pair[] = {Provided(left), Provided(right), ' ', 0};
-        const auto width = [&](bool isKerned) {
-            int pixels = 0;
-            TTF_SetFontKerning(_font.get(), isKerned);
-            TTF_SizeUNICODE(_font.get(), pair, &pixels, nullptr);
-            return pixels;
-        };
-        return width(true) - width(false);
+        // The closing bar kerns with nothing, and keeps an overhanging last character from counting by its ink.
+        const Uint16 pair[] = {Provided(left), Provided(right), '|', 0};
+        const Uint16 single[] = {Provided(left), '|', 0};
+        return WidthOf(pair) - WidthOf(single) - Measure(right).Advance;
     }
 
     GlyphShape Trace(char32_t code) const {
@@ -99,6 +94,12 @@ public:
     }
 
 private:
+    int WidthOf(const Uint16* text) const {
+        int width = 0;
+        TTF_SizeUNICODE(_font.get(), text, &width, nullptr);
+        return width;
+    }
+
     Uint16 Provided(char32_t code) const {
         if (code == U'\t')
             return ' ';

@@ -119,7 +119,7 @@ void TextLabel::DrawPass(Painter& painter, const Pen& pen) const {
             if (glyph.Box.Width == 0)
                 continue;
 
-            const Vector2 origin(left + layout.OffsetOf(i), top - line.Baseline);
+            const Vector2 origin(left + layout.OffsetOf(i) + _weight * size, top - line.Baseline);
             const Color own = styled.Color ? styled.Color->WithAlpha(styled.Color->A * Alpha()) : GetColor();
             painter.DrawGlyph(glyph.Box, toWorld,
                               Rect::FromCorners(origin + glyph.Bounds.Min() * size, origin + glyph.Bounds.Max() * size),
@@ -149,7 +149,7 @@ void TextLabel::Arrange(float scale, std::optional<float> width) const {
     if (!std::exchange(_isParsed, true))
         _layout.SetText(_text, _isRich, _fontSize);
     _fittedRoom.reset();
-    _layout.Arrange(GetEngine().Font(), scale, _lineSpacing, width);
+    _layout.Arrange(GetEngine().Font(), {scale, _weight, _lineSpacing}, width);
 }
 
 void TextLabel::ShrinkToFit(Vector2 room) const {

@@ -64,7 +64,7 @@ private:
     bool _isRich = true;
     float _lineSpacing = 1;
     /// Ems by which every stroke is thickened on each side.
-    float _weight = 0.015f;
+    float _weight = 0.02f;
     /// The outline and the shadow are in canvas units at the full font size, and shrink along with the text.
     float _outlineWidth = 0;
     Color _outlineColor{0, 0, 0, 1};

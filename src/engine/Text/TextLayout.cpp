@@ -10,7 +10,7 @@ namespace {
 
 /// Keeps a text in a rectangle of exactly its preferred size from wrapping over a rounding error.
 constexpr float Tolerance = 0.05f;
-/// In ems. Half of the capitals' height lies on either side of a line's middle, so a centred label looks centred.
+/// In ems.
 constexpr float LineHeight = 1.25f;
 
 bool IsBlank(char32_t code) {
@@ -25,14 +25,14 @@ void TextLayout::SetText(std::string_view text, bool isRich, float fontSize) {
     _lines.clear();
 }
 
-void TextLayout::Arrange(Font& font, float scale, float lineSpacing, std::optional<float> width) {
+void TextLayout::Arrange(Font& font, const Style& style, std::optional<float> width) {
     _lines.clear();
-    _scale = scale;
+    _style = style;
     _size = {};
     _isWordBroken = false;
     for (std::size_t first = 0; first < _chars.size();) {
         const std::size_t end = FillLine(font, first, width.value_or(std::numeric_limits<float>::infinity()));
-        AddLine(font, first, end, lineSpacing);
+        AddLine(font, first, end);
         first = end;
     }
 }
@@ -48,11 +48,11 @@ std::size_t TextLayout::FillLine(Font& font, std::size_t first, float width) {
         const char32_t code = _chars[i].Code;
         if (code == U'\n')
             return i + 1;
-        const float size = _chars[i].Size * _scale;
+        const float size = _chars[i].Size * _style.Scale;
         if (i > first)
             x += font.Kerning(_chars[i - 1].Code, code) * size;
         _offsets[i] = x;
-        x += font.Advance(code) * size;
+        x += AdvanceOf(font, _chars[i]);
 
         if (x > width + Tolerance && i > first && !IsBlank(code)) {
             _isWordBroken |= wordStart == first;
@@ -65,20 +65,26 @@ std::size_t TextLayout::FillLine(Font& font, std::size_t first, float width) {
     return _chars.size();
 }
 
-void TextLayout::AddLine(Font& font, std::size_t first, std::size_t end, float lineSpacing) {
-    const float size = std::ranges::max(Chars().subspan(first, end - first), {}, &StyledChar::Size).Size * _scale;
+void TextLayout::AddLine(Font& font, std::size_t first, std::size_t end) {
+    const float size = std::ranges::max(Chars().subspan(first, end - first), {}, &StyledChar::Size).Size * _style.Scale;
     while (end > first && IsBlank(_chars[end - 1].Code))
         --end;
 
     Line line{first, end};
     if (end > first)
-        line.Width = _offsets[end - 1] + font.Advance(_chars[end - 1].Code) * _chars[end - 1].Size * _scale;
+        line.Width = _offsets[end - 1] + AdvanceOf(font, _chars[end - 1]);
     if (!_lines.empty())
-        line.Top = Core::Lerp(_lines.back().Top, _lines.back().Bottom, lineSpacing);
+        line.Top = Core::Lerp(_lines.back().Top, _lines.back().Bottom, _style.LineSpacing);
+    // The capitals sit in the middle of the line, so that a centred label looks centred.
     line.Baseline = line.Top + (LineHeight + font.CapHeight()) / 2 * size;
     line.Bottom = line.Top + LineHeight * size;
     _lines.push_back(line);
     _size = {std::max(_size.x, line.Width), line.Bottom};
+}
+
+float TextLayout::AdvanceOf(Font& font, const StyledChar& styled) const {
+    const float advance = font.Advance(styled.Code);
+    return advance > 0 ? (advance + 2 * _style.Weight) * styled.Size * _style.Scale : 0;
 }
 
 } // namespace Loom

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "engine/Text/RichText.h"
-
 #include "core/Math.h"
+#include "engine/Text/RichText.h"
 
 #include <span>
 
@@ -23,17 +22,25 @@ public:
         float Bottom = 0;
     };
 
+    struct Style {
+        /// Multiplies every size.
+        float Scale = 1;
+        /// Ems by which the strokes are thickened on each side; the letters move apart to make room.
+        float Weight = 0;
+        float LineSpacing = 1;
+    };
+
     /// Takes a new text, which Arrange then has to place.
     void SetText(std::string_view text, bool isRich, float fontSize);
-    /// Places the text with every size multiplied by `scale`. Lines break at line feeds and, to stay within `width`,
-    /// after spaces and hyphens; a word that is too long for a line of its own breaks anywhere.
-    void Arrange(Font& font, float scale, float lineSpacing, std::optional<float> width);
+    /// Places the text. Lines break at line feeds and, to stay within `width`, after spaces and hyphens; a word that
+    /// is too long for a line of its own breaks anywhere.
+    void Arrange(Font& font, const Style& style, std::optional<float> width);
 
     std::span<const StyledChar> Chars() const { return _chars; }
     /// From the start of its line to the character at `index`.
     float OffsetOf(std::size_t index) const { return _offsets[index]; }
     std::span<const Line> Lines() const { return _lines; }
-    float Scale() const { return _scale; }
+    float Scale() const { return _style.Scale; }
     Core::Vector2 Size() const { return _size; }
 
     /// Whether the text lies within `size` without a broken word.
@@ -42,12 +49,13 @@ public:
 private:
     /// Places the characters from `first` that fit into `width`, and tells where the next line starts.
     std::size_t FillLine(Font& font, std::size_t first, float width);
-    void AddLine(Font& font, std::size_t first, std::size_t end, float lineSpacing);
+    void AddLine(Font& font, std::size_t first, std::size_t end);
+    float AdvanceOf(Font& font, const StyledChar& styled) const;
 
     std::vector<StyledChar> _chars;
     std::vector<float> _offsets;
     std::vector<Line> _lines;
-    float _scale = 1;
+    Style _style;
     Core::Vector2 _size{0, 0};
     bool _isWordBroken = false;
 };
