@@ -15,6 +15,8 @@ namespace Loom {
 /// screen and canvas positions proportional, but its children are anchored to the viewport, clear of the side bars.
 class Canvas final : public DrawGroup {
 public:
+    bool IsScreenSpace() const { return _isScreenSpace; }
+
     void Modify(DrawState& state) override;
     bool IsHidingSubtree() const override { return !IsEnabled(); }
 
