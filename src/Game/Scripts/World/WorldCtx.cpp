@@ -1,5 +1,9 @@
 #include "Game/Scripts/World/WorldCtx.h"
 
+#include "Game/Scripts/World/Dolls/WorldDollsPool.h"
+#include "Game/Scripts/World/Hints/WorldMinesHints.h"
+#include "Game/Scripts/World/Hints/WorldMsHints.h"
+#include "Game/Scripts/World/Tutorial/WorldTutorialOverlay.h"
 #include "Game/Scripts/World/WorldLoc.h"
 #include "engine/Scene/ComponentType.h"
 
@@ -13,6 +17,10 @@ void WorldCtx::Init(ICtxForWorld& ctx) {
         leftOver->GetObject().Destroy();
 
     _ctx = &ctx;
+    _dollsPool->Init(ctx);
+    _minesHints->Init(ctx);
+    _msHints->Init(ctx);
+    _tutorial->Init();
 }
 
 WorldLoc& WorldCtx::SpawnLoc(const Template<WorldLoc>& pref) {

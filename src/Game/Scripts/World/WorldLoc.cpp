@@ -1,11 +1,16 @@
 #include "Game/Scripts/World/WorldLoc.h"
 
+#include "Game/Scripts/World/Dorm/WorldLocDorm.h"
+#include "Game/Scripts/World/Mines/WorldLocMines.h"
 #include "engine/Scene/ComponentType.h"
 
 namespace Game {
 
 LOOM_COMPONENT(WorldLoc)
 
-void WorldLoc::Init([[maybe_unused]] ICtxForWorld& ctx) {}
+void WorldLoc::Init(ICtxForWorld& ctx) {
+    _dorm->Init(ctx);
+    _mines->Init(ctx);
+}
 
 } // namespace Game

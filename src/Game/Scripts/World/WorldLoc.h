@@ -33,7 +33,7 @@ private:
     Ref<WorldLocBarrack> _barrack;
     Ref<WorldLocBattle> _battle;
 
-    CORE_FIELDS(WorldLoc, _cameraBoundsHolder)
+    CORE_FIELDS(WorldLoc, _cameraBoundsHolder, _dorm, _mines)
 };
 
 } // namespace Game

@@ -31,6 +31,9 @@ struct DollComp : IQuorEntryComp {
     }
 };
 
+/// On the doll in the player's hand. No place lists it meanwhile, but its own keeps room for it and saves it.
+struct DraggedDollComp : IQuorEntryComp {};
+
 /// A merge raised this doll by one level.
 struct DollLvlChangedEv : IQuorEntrySignal {
     QuorEnt Ent;

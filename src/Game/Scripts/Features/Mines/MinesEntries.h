@@ -24,6 +24,16 @@ struct MineComp : IQuorEntryComp {
     bool IsMaxLvl() const { return Lvl == Config->MaxLvl(); }
     float NextLvlCostMs() const { return At(Config->Lvls, Lvl + 1).CostMs; }
     int NextLvlReqWaveIdx() const { return At(Config->Lvls, Lvl + 1).ReqWaveIdx; }
+    /// Whether there is a next level and this wave has opened it.
+    bool IsNextLvlAvailable(int waveIdx) const { return !IsMaxLvl() && waveIdx >= NextLvlReqWaveIdx(); }
+
+    /// The first usable slot without a doll.
+    std::optional<int> FindEmptySlot() const {
+        for (int slotIdx = 0; slotIdx < SlotsCount(); ++slotIdx)
+            if (!At(SlotIdxToAttachedDollEnt, slotIdx))
+                return slotIdx;
+        return {};
+    }
 };
 
 /// On a doll at work in a mine slot.

@@ -1,7 +1,6 @@
 #include "Game/Scripts/World/Dolls/WorldBarrackDoll.h"
 
 #include "Game/Scripts/Configs/ConfigEquip.h"
-#include "Game/Scripts/World/Dolls/WorldDollFigure.h"
 #include "engine/Scene/ComponentType.h"
 
 namespace Game {

@@ -2,7 +2,6 @@
 
 #include "Game/Scripts/Configs/ConfigsCtx.h"
 #include "Game/Scripts/Startup/ICtx.h"
-#include "Game/Scripts/World/Dolls/WorldDollFigure.h"
 #include "engine/Scene/SceneObject.h"
 
 namespace Game {

@@ -1,13 +1,11 @@
 #pragma once
 
-#include "Game/Scripts/Common.h"
-#include "engine/Scene/Component.h"
+#include "Game/Scripts/World/Dolls/WorldDollFigure.h"
 #include "quorframework/Ecs/QuorEnt.h"
 
 namespace Game {
 
 class ICtxForWorld;
-class WorldDollFigure;
 
 /// The view of a doll that stands in a place. Each place has its own kind.
 class WorldDollBase : public Component {

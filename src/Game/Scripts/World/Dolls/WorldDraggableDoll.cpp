@@ -1,6 +1,5 @@
 #include "Game/Scripts/World/Dolls/WorldDraggableDoll.h"
 
-#include "Game/Scripts/World/Dolls/WorldDollFigure.h"
 #include "engine/Engine.h"
 #include "engine/Scene/ComponentType.h"
 #include "engine/Tweens/Tweens.h"

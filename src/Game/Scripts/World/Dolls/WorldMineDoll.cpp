@@ -1,6 +1,5 @@
 #include "Game/Scripts/World/Dolls/WorldMineDoll.h"
 
-#include "Game/Scripts/World/Dolls/WorldDollFigure.h"
 #include "engine/Scene/ComponentType.h"
 
 namespace Game {

@@ -9,6 +9,7 @@
 #include "Game/Scripts/Features/Money/MoneyService.h"
 #include "Game/Scripts/Features/Res/ResService.h"
 #include "Game/Scripts/Startup/ICtx.h"
+#include "Game/Scripts/World/Dolls/WorldDollsPool.h"
 #include "Game/Scripts/World/WorldCtx.h"
 
 namespace Game {
@@ -38,6 +39,9 @@ void LocChangeSystem::Run() {
 
 // Dolls, units and bullets hang under their pools, and would outlast the location's own objects.
 void LocChangeSystem::DestroyWorld() {
+    for (QuorEnt ent : _dollsFilter)
+        if (const Ref<WorldDollBase> view = _dolls.Get(ent).View)
+            _world->Dolls().DestroyDoll(*view);
     _ecs->Clear();
 }
 
