@@ -3,6 +3,8 @@
 #include "engine/Render/Atlas.h"
 #include "engine/Render/Polygon.h"
 
+#include <glm/common.hpp>
+
 #include <algorithm>
 
 namespace Loom {
@@ -168,10 +170,11 @@ void Painter::Add(Polygon shape, int page, EBlend blend, Color tint) {
         _batches.push_back({page, blend, _vertices.size(), _indices.size()});
     Batch& batch = _batches.back();
     const int first = static_cast<int>(batch.VertexCount);
+    // A cut can round a coordinate to just outside its texture, which the back end would refuse.
     for (const Corner& corner : shape.Corners())
         _vertices.push_back({{corner.Position.x, _screenHeight - corner.Position.y},
                              Pixel::From(tint.WithAlpha(Clamp01(tint.A) * _alpha * corner.Weight)),
-                             corner.Uv});
+                             glm::clamp(corner.Uv, 0.f, 1.f)});
     for (int i = 2; i < static_cast<int>(shape.Size); ++i)
         _indices.insert(_indices.end(), {first, first + i - 1, first + i});
     batch.VertexCount = _vertices.size() - batch.FirstVertex;

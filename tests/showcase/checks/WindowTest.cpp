@@ -1,0 +1,142 @@
+#include "support/Process.h"
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <sstream>
+
+namespace Testing {
+namespace {
+
+using testing::HasSubstr;
+using Words = std::vector<std::string>;
+
+/// `program` with no display but what `environment` gives it.
+Words Command(const Words& environment, const std::string& program, const Words& options) {
+    Words words{"env", "-C", "/", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER"};
+    words.insert(words.end(), environment.begin(), environment.end());
+    words.push_back(program);
+    words.insert(words.end(), options.begin(), options.end());
+    return words;
+}
+
+/// The showcase in a real window, on a virtual desktop of 1280x1024.
+class Window : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(_desktop.Await("\n"));
+        _display = "DISPLAY=:" + std::to_string(std::stoi(_desktop.Output()));
+    }
+
+    void Start(const Words& options = {}) {
+        Game.emplace(Command({_display, "XDG_DATA_HOME=" + Home.Path()}, Process::Built("showcase"), options));
+    }
+
+    /// Runs xdotool, in which %1 is the game's window.
+    void Do(const std::string& actions) {
+        Words words{"search", "--sync", "--onlyvisible", "--name", "Showcase"};
+        std::istringstream stream(actions);
+        words.insert(words.end(), std::istream_iterator<std::string>(stream), {});
+        Process tool(Command({_display}, "xdotool", words));
+        EXPECT_EQ(tool.Finish(), 0) << tool.Output();
+    }
+
+    testing::AssertionResult Tells(std::string_view text) {
+        return Game->Await(text) ? testing::AssertionSuccess() : testing::AssertionFailure() << Game->Output();
+    }
+
+private:
+    Process _desktop{{"sh", "-c", "exec Xvfb -displayfd 1 -noreset -screen 0 1280x1024x24 2>/dev/null"}};
+    std::string _display;
+
+protected:
+    TempDir Home;
+    std::optional<Process> Game;
+};
+
+TEST_F(Window, ClicksDragsAndKeysReachTheSceneAlsoAfterResizing) {
+    Start();
+    ASSERT_TRUE(Tells("screen 540x960"));
+    Do("windowfocus --sync %1 mousemove --window %1 270 480 click 3 click 1");
+    ASSERT_TRUE(Tells("click 1"));
+
+    Do("mousemove --window %1 270 600 mousedown 1 mousemove --window %1 300 650 mousemove --window %1 400 700 mouseup "
+       "1");
+    ASSERT_TRUE(Tells("dropped at 400,259"));
+    Do("key q");
+    ASSERT_TRUE(Tells("key Q"));
+
+    Do("windowsize %1 400 600");
+    ASSERT_TRUE(Tells("screen 400x600"));
+    Do("mousemove --window %1 200 300 click 1");
+    ASSERT_TRUE(Tells("click 2"));
+    EXPECT_THAT(Game->Output(), Not(HasSubstr("click 3")));
+}
+
+TEST_F(Window, LosingFocusPausesAndReleasesThePointer) {
+    Start();
+    ASSERT_TRUE(Tells("screen"));
+    Do("windowfocus --sync %1 mousemove --window %1 270 600 mousedown 1 mousemove --window %1 300 700");
+    ASSERT_TRUE(Tells("drag"));
+    Do("windowunmap --sync %1 sleep 0.5 windowmap --sync %1 windowfocus --sync %1");
+    EXPECT_TRUE(Tells("paused"));
+    EXPECT_TRUE(Tells("resumed"));
+    EXPECT_TRUE(Tells("dropped"));
+}
+
+TEST_F(Window, EveryWayOfLeavingPausesFirstAndKeepsThePreferences) {
+    int clicks = 0;
+    for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
+        Start();
+        ASSERT_TRUE(Tells("screen"));
+        Do("mousemove --window %1 270 480 click 1");
+        ASSERT_TRUE(Tells("click " + std::to_string(++clicks)));
+        Game->Signal(signal);
+        EXPECT_EQ(Game->Finish(), 0) << Game->Output();
+        EXPECT_THAT(Game->Output(), HasSubstr("paused\nquit\n"));
+    }
+    EXPECT_THAT(Home.Read("showcase/prefs.json"), HasSubstr("clicks"));
+}
+
+TEST_F(Window, ShrinksToFitTheDesktopKeepingItsShape) {
+    Start({"--size", "1080x2400"});
+    EXPECT_TRUE(Tells("screen 439x976"));
+}
+
+TEST(Program, WhatKeepsItFromStartingIsToldInOneLine) {
+    const TempDir dir;
+    const Words unseen{"SDL_VIDEODRIVER=offscreen"};
+    const struct {
+        Words Environment;
+        Words Options;
+        std::string Told;
+    } cases[] = {
+        {{}, {}, "no display"},
+        {{"DISPLAY=:none"}, {}, "cannot open the display"},
+        {{}, {"--fullscreen"}, "--fullscreen"},
+        {{}, {"--size", "540"}, "--size"},
+        {{}, {"--size", "0x960"}, "--size"},
+        {{}, {"--size", "540x960px"}, "--size"},
+        {unseen, {"--settings", dir.Path("missing.json")}, "missing.json"},
+        {unseen, {"--settings", dir.Write("broken.json", "{")}, "broken.json"},
+        {unseen, {"--data-dir", dir.Write("file", "") + "/data"}, "file/data"},
+    };
+    for (auto [environment, options, told] : cases) {
+        environment.push_back("XDG_DATA_HOME=" + dir.Path());
+        Process program(Command(environment, Process::Built("showcase"), options));
+        EXPECT_EQ(program.Finish(), 1) << told;
+        EXPECT_THAT(program.Output(), HasSubstr(told));
+        EXPECT_EQ(std::ranges::count(program.Output(), '\n'), 1) << program.Output();
+    }
+}
+
+TEST(Program, AnswersHelpAndVersionWithoutADisplay) {
+    for (const auto& [option, answer] : {std::pair("--help", "--data-dir DIR"), {"--version", "showcase 1.2.3"}}) {
+        Process program(Command({}, Process::Built("showcase"), {option}));
+        EXPECT_EQ(program.Finish(), 0);
+        EXPECT_THAT(program.Output(), HasSubstr(answer));
+    }
+}
+
+} // namespace
+} // namespace Testing

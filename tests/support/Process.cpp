@@ -1,0 +1,64 @@
+#include "support/Process.h"
+
+#include "core/Exception.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <thread>
+
+namespace Testing {
+
+using namespace std::chrono_literals;
+
+Process::Process(std::vector<std::string> command) {
+    std::vector<char*> arguments;
+    for (std::string& argument : command)
+        arguments.push_back(argument.data());
+    arguments.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, _dir.Path("output").c_str(), O_WRONLY | O_CREAT, 0600);
+    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    const int error = posix_spawnp(&_id, arguments[0], &actions, nullptr, arguments.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (error != 0)
+        throw Core::Exception("cannot start {}", command[0]);
+}
+
+Process::~Process() {
+    Signal(SIGTERM);
+    Finish();
+}
+
+std::string Process::Built(std::string_view name) {
+    return std::filesystem::read_symlink("/proc/self/exe").replace_filename(name);
+}
+
+bool Process::Await(std::string_view text) {
+    for (const auto end = std::chrono::steady_clock::now() + 30s; std::chrono::steady_clock::now() < end;) {
+        if (const std::size_t at = Output().find(text, _seen); at != std::string::npos) {
+            _seen = at + text.size();
+            return true;
+        }
+        std::this_thread::sleep_for(10ms);
+    }
+    return false;
+}
+
+void Process::Signal(int signal) const {
+    if (!_exitCode)
+        kill(_id, signal);
+}
+
+int Process::Finish() {
+    if (int status = 0; !_exitCode && waitpid(_id, &status, 0) == _id)
+        _exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return _exitCode.value();
+}
+
+} // namespace Testing
