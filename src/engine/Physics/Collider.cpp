@@ -62,7 +62,7 @@ void Collider::OnDisable() {
 }
 
 void Collider::JoinBody() {
-    const PhysicsBody& body = BodyFor(GetObject());
+    PhysicsBody& body = BodyFor(GetObject());
     if (!body._body)
         return;
 
@@ -90,6 +90,7 @@ void Collider::JoinBody() {
     definition.restitution = _bounce;
     definition.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
     _fixture = body._body->CreateFixture(&definition);
+    body._isJustPlaced = true;
 }
 
 void Collider::LeaveBody() {

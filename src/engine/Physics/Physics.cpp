@@ -11,10 +11,20 @@
 namespace Loom {
 namespace {
 
-constexpr int VelocityIterations = 8;
-constexpr int PositionIterations = 3;
+constexpr int VelocityIterations = 12;
+/// A pile sleeps only once its overlaps are gone. The solver stops early when they are.
+constexpr int PositionIterations = 20;
 /// Multiples of it point in directions that never repeat.
 constexpr float GoldenAngle = 2.3999632f;
+/// Too little to see.
+constexpr float Nudge = 0.02f;
+
+bool IsLevelAndInside(const b2Body& body, const b2Body& other) {
+    const b2Fixture* first = body.GetFixtureList();
+    const b2Fixture* second = other.GetFixtureList();
+    return first && second && std::abs(body.GetWorldCenter().y - other.GetWorldCenter().y) < b2_linearSlop &&
+           b2TestOverlap(first->GetShape(), 0, second->GetShape(), 0, body.GetTransform(), other.GetTransform());
+}
 
 } // namespace
 
@@ -61,6 +71,8 @@ private:
 Physics::Physics(Log& log)
     : _contacts(std::make_unique<ContactQueue>(log)), _world(std::make_unique<b2World>(b2Vec2(0, -Gravity))) {
     _world->SetContactListener(_contacts.get());
+    const b2BodyDef ground;
+    _ground = _world->CreateBody(&ground);
 }
 
 Physics::~Physics() = default;
@@ -78,7 +90,7 @@ void Physics::Update(float seconds) {
     TakeChanges();
     for (_unsimulatedSeconds += seconds; _unsimulatedSeconds >= StepSeconds; _unsimulatedSeconds -= StepSeconds) {
         for (PhysicsBody* body : _bodies)
-            body->_beforeStep = body->SimulatedPose();
+            body->PrepareStep();
         _world->Step(static_cast<float>(StepSeconds), VelocityIterations, PositionIterations);
     }
     for (PhysicsBody* body : _bodies)
@@ -99,22 +111,24 @@ void Physics::TakeChanges() {
     if (!isChanged)
         return;
 
-    SplitCoincident();
+    BreakSymmetry();
     // A sleeper doesn't notice by itself that a static neighbour came or went.
     for (PhysicsBody* body : _bodies)
         body->_body->SetAwake(true);
 }
 
-// Two circles with one centre have no direction to part in, and would stay inside each other for ever.
-void Physics::SplitCoincident() {
+// Circles put inside each other on one point, or in one row between walls, have no direction to escape in.
+void Physics::BreakSymmetry() {
     for (int i = 0; i < Count(_bodies); ++i) {
         b2Body& body = *_bodies[i]->_body;
-        const auto isCoincident = [&](const PhysicsBody* other) {
-            return b2Distance(other->_body->GetWorldCenter(), body.GetWorldCenter()) < b2_linearSlop;
+        if (!std::exchange(_bodies[i]->_isJustPlaced, false) || body.GetType() != b2_dynamicBody)
+            continue;
+        const auto isInLine = [&](const PhysicsBody* other) {
+            return other->_body != &body && IsLevelAndInside(body, *other->_body);
         };
-        if (body.GetType() == b2_dynamicBody && std::any_of(_bodies.begin(), _bodies.begin() + i, isCoincident)) {
+        if (std::ranges::any_of(_bodies, isInLine)) {
             const b2Vec2 direction = b2Rot(GoldenAngle * static_cast<float>(i)).GetXAxis();
-            body.SetTransform(body.GetPosition() + 4 * b2_linearSlop * direction, body.GetAngle());
+            body.SetTransform(body.GetPosition() + Nudge * direction, body.GetAngle());
         }
     }
 }

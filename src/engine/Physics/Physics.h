@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+class b2Body;
 class b2World;
 
 namespace Loom {
@@ -36,12 +37,14 @@ private:
     void Update(float seconds);
     /// Hands the simulation what code has made and moved since the last frame.
     void TakeChanges();
-    void SplitCoincident();
+    void BreakSymmetry();
     void DeliverContacts();
     std::vector<Collider*>& ListOf(const Collider& collider) { return collider.IsTrigger() ? _triggers : _solids; }
 
     std::unique_ptr<ContactQueue> _contacts;
     std::unique_ptr<b2World> _world;
+    /// A shapeless body that never moves, for rolling friction to push against.
+    b2Body* _ground = nullptr;
     // Components are listed while they are live.
     std::vector<PhysicsBody*> _bodies;
     std::vector<Collider*> _solids;

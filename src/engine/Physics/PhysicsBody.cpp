@@ -42,6 +42,11 @@ void PhysicsBody::OnEnable() {
     _body = physics._world->CreateBody(&definition);
     _beforeStep = SimulatedPose();
     physics._bodies.push_back(this);
+
+    b2FrictionJointDef brake;
+    brake.bodyA = physics._ground;
+    brake.bodyB = _body;
+    _brake = static_cast<b2FrictionJoint*>(physics._world->CreateJoint(&brake));
 }
 
 void PhysicsBody::OnDisable() {
@@ -67,8 +72,14 @@ bool PhysicsBody::FollowObject() {
         return false;
     _body->SetTransform(ToSimulation(pose.Position), pose.Degrees * DegToRad);
     _body->SetAwake(true);
+    _isJustPlaced = true;
     _beforeStep = SimulatedPose();
     return true;
+}
+
+void PhysicsBody::PrepareStep() {
+    _beforeStep = SimulatedPose();
+    _brake->SetMaxTorque(std::abs(_rollingFriction * _body->GetMass() * _gravityScale * Physics::Gravity));
 }
 
 void PhysicsBody::Show(float fraction) {

@@ -3,6 +3,7 @@
 #include "engine/Scene/Component.h"
 
 class b2Body;
+class b2FrictionJoint;
 
 namespace Loom {
 
@@ -35,6 +36,7 @@ private:
     Pose SimulatedPose() const;
     /// Takes over a move that code made to the object, and tells whether there was one.
     bool FollowObject();
+    void PrepareStep();
     /// Puts the object `fraction` of the way through the last step.
     void Show(float fraction);
 
@@ -42,12 +44,18 @@ private:
     float _gravityScale = 1;
     float _linearDamping = 0.5f;
     float _angularDamping = 4;
-    CORE_FIELDS(PhysicsBody, _isStatic, _gravityScale, _linearDamping, _angularDamping)
+    /// The torque that resists turning, for each unit of weight. Damping only slows a round body; this stops it.
+    float _rollingFriction = 0.2f;
+    CORE_FIELDS(PhysicsBody, _isStatic, _gravityScale, _linearDamping, _angularDamping, _rollingFriction)
 
     b2Body* _body = nullptr;
+    /// Goes with the body.
+    b2FrictionJoint* _brake = nullptr;
     Pose _beforeStep;
     /// Where the object was last seen; anywhere else means that code moved it.
     Pose _shown;
+    /// It was moved by code or got a shape, and hasn't been looked at for overlaps since.
+    bool _isJustPlaced = false;
 };
 
 } // namespace Loom
