@@ -78,12 +78,13 @@ float UiLineAligner::PackFromStart(const Line& line, float start, float gap) {
 
 void UiLineAligner::PackFromEnd(const Line& line) {
     // Both start from the holder's lower left corner: a column rises inside it, a row extends to the left of it.
-    const int axis = static_cast<int>(line.Axis);
-    const float direction = line.Axis == EAxis::X ? -1 : 1;
     float next = line.OffsetEnd;
     ForEachLayoutItem(GetObject(), _ignoreList, [&](CanvasRect& item) {
-        const float length = LengthOf(item, axis);
-        Place(item, axis, 0, direction * (next + item.Pivot()[axis] * length));
+        const float length = LengthOf(item, static_cast<int>(line.Axis));
+        if (line.Axis == EAxis::X)
+            Place(item, 0, 0, -next - (1 - item.Pivot().x) * length);
+        else
+            Place(item, 1, 0, next + item.Pivot().y * length);
         next += length + _space;
     });
 }
