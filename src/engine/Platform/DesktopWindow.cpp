@@ -44,9 +44,7 @@ Sdl::Owned<SDL_Window> OpenWindow(const std::string& title, int width, int heigh
         width = static_cast<int>(std::lround(width * scale));
         height = static_cast<int>(std::lround(height * scale));
     }
-    auto window = Sdl::Own(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                                            height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN),
-                           "open a window");
+    auto window = Sdl::CreateWindow(title, width, height);
     SDL_SetWindowMinimumSize(window.get(), MinSide, MinSide);
     return window;
 }

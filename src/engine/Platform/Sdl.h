@@ -8,7 +8,19 @@
 
 #include <memory>
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace Loom::Sdl {
+
+/// Stands around a call in which the graphics driver or D-Bus sets itself up. They keep some memory for good, which
+/// the leak checker would hold against us.
+#ifdef __SANITIZE_ADDRESS__
+using DriverCall = __lsan::ScopedDisabler;
+#else
+struct [[maybe_unused]] DriverCall {};
+#endif
 
 struct Deleter {
     void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
@@ -32,11 +44,20 @@ Owned<T> Own(T* object, std::string_view action) {
     return Owned<T>(object);
 }
 
+/// Resizable, and hidden at first.
+inline Owned<SDL_Window> CreateWindow(const std::string& title, int width, int height) {
+    const DriverCall call;
+    return Own(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN),
+               "open a window");
+}
+
 /// Keeps SDL's video running.
 class Video {
 public:
     /// `driver` names the one to use; null leaves the choice to SDL.
     explicit Video(const char* driver) {
+        const DriverCall call;
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         if (driver)
             SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver, SDL_HINT_OVERRIDE);

@@ -8,7 +8,7 @@ namespace Loom {
 
 struct Photographer::Studio {
     Sdl::Video Video{"offscreen"};
-    Sdl::Owned<SDL_Window> Window = Sdl::Own(SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN), "open a window");
+    Sdl::Owned<SDL_Window> Window = Sdl::CreateWindow("", 1, 1);
     SdlRenderer Renderer{*Window, SdlRenderer::ETarget::Memory};
 };
 

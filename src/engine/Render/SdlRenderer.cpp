@@ -6,8 +6,11 @@
 
 namespace Loom {
 
-SdlRenderer::SdlRenderer(SDL_Window& window, ETarget target)
-    : _target(target), _renderer(Sdl::Own(SDL_CreateRenderer(&window, -1, 0), "start drawing")) {}
+SdlRenderer::SdlRenderer(SDL_Window& window, ETarget target) : _target(target) {
+    // SDL prefers OpenGL, which runs with no graphics card too; its own software drawing is slower and doesn't filter.
+    const Sdl::DriverCall call;
+    _renderer = Sdl::Own(SDL_CreateRenderer(&window, -1, 0), "start drawing");
+}
 
 TextureId SdlRenderer::LoadTexture(const std::string& path) {
     Sdl::Owned<SDL_Surface> surface(IMG_Load(path.c_str()));
@@ -59,8 +62,11 @@ void SdlRenderer::Draw(TextureId texture, EBlend blend, std::span<const Vertex> 
 }
 
 void SdlRenderer::EndFrame() {
+    const Sdl::DriverCall call;
     if (_target == ETarget::Window)
         SDL_RenderPresent(_renderer.get());
+    else
+        SDL_RenderFlush(_renderer.get());
 }
 
 Picture SdlRenderer::ReadBack() const {

@@ -130,6 +130,19 @@ TEST(Program, WhatKeepsItFromStartingIsToldInOneLine) {
     }
 }
 
+TEST(Program, TakesTheDeviceLocaleFromTheEnvironment) {
+    const TempDir dir;
+    const std::pair<Words, const char*> cases[] = {
+        {{"LC_ALL=", "LC_MESSAGES=", "LANG=pt_BR.UTF-8"}, "locale pt-BR\n"},
+        {{"LC_ALL=", "LC_MESSAGES=ru_RU@euro", "LANG=pt_BR"}, "locale ru-RU\n"},
+        {{"LC_ALL=C.UTF-8", "LANG=pt_BR"}, "locale en-US\n"}};
+    for (auto [environment, told] : cases) {
+        environment.push_back("SDL_VIDEODRIVER=offscreen");
+        Process program(Command(environment, Process::Built("showcase"), {"--data-dir", dir.Path()}));
+        EXPECT_TRUE(program.Await(told)) << program.Output();
+    }
+}
+
 TEST(Program, AnswersHelpAndVersionWithoutADisplay) {
     for (const auto& [option, answer] : {std::pair("--help", "--data-dir DIR"), {"--version", "showcase 1.2.3"}}) {
         Process program(Command({}, Process::Built("showcase"), {option}));

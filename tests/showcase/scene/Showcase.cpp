@@ -19,6 +19,7 @@ using namespace Loom;
 class Showcase final : public Component, public IDragHandler {
     void OnStart() override {
         Engine& engine = GetEngine();
+        Tell("locale {}", engine.Device().Locale);
         engine.SetTargetFrameRate(60);
         _flashed->SetFloat(EMaterialFloat::FillPhase, 0.7f);
         _flared->SetFloat(EMaterialFloat::FlarePosition, 0.4f);
