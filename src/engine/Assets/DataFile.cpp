@@ -13,7 +13,10 @@ DataFile DataFile::Load(const std::string& path, std::string name) {
         throw DataError("{}: cannot be opened", name);
     std::ostringstream text;
     text << stream.rdbuf();
+    return Parse(text.view(), std::move(name));
+}
 
+DataFile DataFile::Parse(std::string_view text, std::string name) {
     // Copying and merging JSON recurse, so its depth is bounded here.
     const auto limitDepth = [&](int depth, Json::parse_event_t, Json&) {
         constexpr int maxDepth = 100;
@@ -22,7 +25,7 @@ DataFile DataFile::Load(const std::string& path, std::string name) {
         return true;
     };
     try {
-        Json root = Json::parse(text.str(), limitDepth);
+        Json root = Json::parse(text, limitDepth);
         return {std::move(name), std::move(root)};
     } catch (const Json::exception& error) {
         const std::string_view what = error.what();

@@ -19,6 +19,8 @@ struct DataFile {
 
     /// Throws a DataError for a file that is missing or is not JSON.
     static DataFile Load(const std::string& path, std::string name);
+    /// The same for a text.
+    static DataFile Parse(std::string_view text, std::string name);
 };
 
 } // namespace Loom
