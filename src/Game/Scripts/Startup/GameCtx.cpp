@@ -3,6 +3,7 @@
 #include "Game/Scripts/Configs/ConfigsCtx.h"
 #include "Game/Scripts/Models/ModelsCtx.h"
 #include "Game/Scripts/Startup/QuorCtx.h"
+#include "Game/Scripts/UI/UiCtx.h"
 #include "Game/Scripts/World/WorldCtx.h"
 #include "engine/Scene/ComponentType.h"
 #include "quorsaves/QuorSaver.h"

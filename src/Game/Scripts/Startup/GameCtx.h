@@ -80,7 +80,7 @@ private:
     /// Last, because its systems and services point into all of the above.
     std::unique_ptr<QuorCtx> _quor;
 
-    CORE_FIELDS(GameCtx, _configs, _world, _displayHandler)
+    CORE_FIELDS(GameCtx, _configs, _ui, _world, _displayHandler)
 };
 
 } // namespace Game

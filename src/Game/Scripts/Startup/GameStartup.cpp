@@ -7,6 +7,7 @@
 #include "Game/Scripts/Startup/SavesSetup.h"
 #include "Game/Scripts/UI/Splashes/UiLoadingSplash.h"
 #include "Game/Scripts/UI/Splashes/UiPrivacyPolicySplash.h"
+#include "Game/Scripts/UI/UiCtx.h"
 #include "Game/Scripts/World/WorldCtx.h"
 #include "engine/Engine.h"
 #include "engine/Scene/ComponentType.h"
@@ -56,6 +57,7 @@ Task<> GameStartup::AsyncStartup() {
 void GameStartup::InitEcs() {
     GameCtx& ctx = *_ctx;
     ctx._quor = std::make_unique<QuorCtx>();
+    ctx.Ui().Init(ctx);
     ctx.World().Init(ctx);
     ctx.Quor().Init(ctx, ctx);
     ctx.Quor().RequestFeaturesGroupSwitchOnNextRun(static_cast<int>(EFeaturesGroupId::Main));

@@ -1,5 +1,6 @@
 #include "Game/Scripts/World/WorldCtx.h"
 
+#include "Game/Scripts/World/Camera/WorldCameraMover.h"
 #include "Game/Scripts/World/Dolls/WorldDollsPool.h"
 #include "Game/Scripts/World/Hints/WorldMinesHints.h"
 #include "Game/Scripts/World/Hints/WorldMsHints.h"
@@ -17,6 +18,7 @@ void WorldCtx::Init(ICtxForWorld& ctx) {
         leftOver->GetObject().Destroy();
 
     _ctx = &ctx;
+    _cameraMover->Init();
     _dollsPool->Init(ctx);
     _minesHints->Init(ctx);
     _msHints->Init(ctx);

@@ -45,7 +45,7 @@ private:
     ICtxForWorld* _ctx = nullptr;
     Ref<WorldLoc> _loc;
 
-    CORE_FIELDS(WorldCtx, _dollsPool, _minesHints, _msHints, _tutorial)
+    CORE_FIELDS(WorldCtx, _cameraMover, _dollsPool, _minesHints, _msHints, _tutorial)
 };
 
 } // namespace Game
