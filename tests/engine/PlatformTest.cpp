@@ -1,0 +1,112 @@
+#include "engine/Platform/DesktopOpener.h"
+#include "engine/Platform/Files.h"
+#include "engine/Platform/Journal.h"
+#include "engine/Platform/Preferences.h"
+#include "support/RealTime.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+namespace Loom {
+namespace {
+
+using namespace testing;
+using Testing::TestEngine;
+
+TEST(Preferences, AreWrittenAtPauseAndAtExitAndKeepTheirTypes) {
+    TestEngine game;
+    game->Prefs().SetInt("int", -3);
+    game->Prefs().SetFloat("whole", 2);
+    EXPECT_EQ(game.Dir.Read("data/prefs.json"), "");
+    game->SetPaused(true);
+    EXPECT_THAT(game.Dir.Read("data/prefs.json"), HasSubstr("-3"));
+
+    game->Prefs().SetFloat("tenth", 0.1f);
+    game->Prefs().SetString("text", "olá\n");
+    game->Prefs().SetString("noise", "\xff");
+    game.Restart();
+    const Preferences& prefs = game->Prefs();
+    EXPECT_EQ(prefs.GetInt("int"), -3);
+    EXPECT_EQ(prefs.GetFloat("whole"), 2);
+    EXPECT_EQ(prefs.GetFloat("tenth"), 0.1f);
+    EXPECT_EQ(prefs.GetString("text"), "olá\n");
+    EXPECT_EQ(prefs.GetInt("text", 7), 7);
+}
+
+TEST(Preferences, ADamagedFileCountsAsEmptyWithAWarning) {
+    for (const std::string& content : {std::string(R"({"a": 1, "b)"), std::string("[1]"), std::string(99'999, '[')}) {
+        const Testing::TempDir dir;
+        Log log(false);
+        std::vector<ELogSeverity> logged;
+        log.EvMessage.Subscribe([&](const LogMessage& message) { logged.push_back(message.Severity); });
+        EXPECT_FALSE(Preferences(dir.Write("prefs.json", content), log).Has("a"));
+        EXPECT_THAT(logged, ElementsAre(ELogSeverity::Warning));
+    }
+}
+
+TEST(Preferences, AFailedWriteIsAWarningAndIsTriedAgain) {
+    TestEngine game;
+    game->Prefs().SetInt("a", 1);
+    CreateFolder(game.Dir.Path("data/prefs.json"));
+    game->SetPaused(true);
+    EXPECT_THAT(game.Logged(ELogSeverity::Warning), ElementsAre(HasSubstr("prefs.json")));
+    EXPECT_FALSE(FileExists(game.Dir.Path("data/prefs.json.tmp")));
+
+    std::filesystem::remove(game.Dir.Path("data/prefs.json"));
+    game.Restart();
+    EXPECT_EQ(game->Prefs().GetInt("a"), 1);
+}
+
+TEST(Shell, OpensOnlyWebAddressesAndFilesThatExist) {
+    TestEngine game;
+    game.WriteAsset("documents/rules.html", "");
+    for (const char* address : {"https://example.org/a", "documents/rules.html", "", "--help", "ssh://example.org"})
+        game->Shell().OpenAddress(address);
+    game->Shell().ShareFile(game.Dir.Write("data/logs.txt", ""));
+    game->Shell().ShareFile(game.Dir.Path("missing"));
+
+    EXPECT_THAT(game.Opener.Opened, ElementsAre("https://example.org/a", EndsWith("/assets/documents/rules.html"),
+                                                EndsWith("/data/logs.txt")));
+    EXPECT_THAT(game.Logged(ELogSeverity::Warning), SizeIs(4));
+}
+
+TEST(Shell, TheDesktopOpenerPassesItsTargetAsOneUntouchedArgument) {
+    TestEngine game;
+    const std::string target = game.Dir.Path("a b;$(exit)");
+    DesktopOpener("touch").Open(target);
+    Testing::SpinUntil(game, [&] { return FileExists(target); });
+    EXPECT_THROW(DesktopOpener(game.Dir.Path("missing")).Open(target), Exception);
+}
+
+TEST(Shell, TheAdvertisingIdBelongsToTheInstallation) {
+    TestEngine game;
+    const std::string id = game->Shell().AdvertisingId();
+    game.Restart();
+    EXPECT_EQ(game->Shell().AdvertisingId(), id);
+    EXPECT_NE(TestEngine()->Shell().AdvertisingId(), id);
+}
+
+TEST(Journal, KeepsTheNewestLinesInBoundedRoom) {
+    TestEngine game;
+    Journal journal(*game, "test");
+    for (int i = 0; i < 1000; ++i)
+        journal.Write(std::string(1000, 'x'));
+    journal.Write("two\nlines");
+
+    const std::string kept = game.Dir.Read("data/journals/test.old.txt") + game.Dir.Read("data/journals/test.txt");
+    EXPECT_THAT(kept.size(), AllOf(Gt(Journal::FullBytes), Lt(2 * Journal::FullBytes)));
+    EXPECT_TRUE(kept.ends_with("x\n2023-11-14T22:13:20Z two lines\n"));
+}
+
+TEST(Journal, WarnsOnceWhenItCannotBeWritten) {
+    TestEngine game;
+    game.Dir.Write("data/journals", "a file in the folder's place");
+    Journal journal(*game, "test");
+    journal.Write("a");
+    journal.Write("b");
+    EXPECT_THAT(game.Logged(ELogSeverity::Warning), SizeIs(1));
+}
+
+} // namespace
+} // namespace Loom

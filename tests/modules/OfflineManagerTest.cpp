@@ -1,0 +1,117 @@
+#include "modules/Offline/OfflineManager.h"
+
+#include "modules/ModulesFixture.h"
+#include "support/WebServer.h"
+
+namespace PelluxModules {
+namespace {
+
+class Offline : public ModulesFixture {
+protected:
+    void Launch(const std::string& host, bool isFallback = false) {
+        Relaunch(host);
+        Manager.emplace(*Game);
+        Manager->Init(isFallback, 1000, 5);
+    }
+
+    /// Until the answer has been heard, and the time away added.
+    void AwaitNetTime() {
+        SpinUntil(Game, [&] { return Manager->IsLocalToNetDeltaExisting(); });
+        Game.Wait(1);
+    }
+
+    void PauseFor(double deviceSeconds) {
+        Manager->OnGamePause();
+        Game->SetPaused(true);
+        Game.Clock.Advance(deviceSeconds);
+        Game->RunFrame();
+        Game->SetPaused(false);
+        Manager->OnGameResume();
+    }
+
+    static auto Seconds(double seconds) { return Optional(FloatNear(static_cast<float>(seconds), 0.01f)); }
+
+    WebServer Server;
+    std::optional<OfflineManager> Manager;
+};
+
+TEST_F(Offline, AShortPauseIsMeasuredByTheDeviceAndALongOneByTheService) {
+    Server.Answer(" +1.0000005e6\r\n");
+    Launch(Server.Host());
+    AwaitNetTime();
+    EXPECT_NEAR(*Manager->TryGetNetUtcTime(), 1'000'001.5, 0.001);
+    EXPECT_EQ(Manager->TryPopOfflineSecs(), std::nullopt);
+
+    PauseFor(5);
+    EXPECT_THAT(Manager->TryPopOfflineSecs(), Seconds(5));
+    EXPECT_THAT(Server.Requests(), ElementsAre("GET /get_time"));
+
+    // The device claims a day; the service knows that it was a minute.
+    Server.Answer("1000066.5");
+    PauseFor(86'400);
+    EXPECT_EQ(Manager->TryPopOfflineSecs(), std::nullopt);
+    AwaitNetTime();
+    EXPECT_THAT(Manager->TryPopOfflineSecs(), Seconds(61));
+
+    Server.Answer("5");
+    PauseFor(6);
+    AwaitNetTime();
+    EXPECT_EQ(Manager->TryPopOfflineSecs(), std::nullopt);
+}
+
+TEST_F(Offline, TheQueueAndTheLastOnlineTimeOutlastLaunchesWithoutTheService) {
+    Server.Answer("1000");
+    Launch(Server.Host());
+    AwaitNetTime();
+    PauseFor(2);
+
+    Launch(WebServer::DeadHost());
+    PauseFor(3);
+
+    Server.Answer("1100");
+    Launch(Server.Host());
+    AwaitNetTime();
+    EXPECT_THAT(Manager->TryPopOfflineSecs(), Seconds(2 + 3 + 100));
+    Launch("");
+    EXPECT_EQ(Manager->TryPopOfflineSecs(), std::nullopt);
+}
+
+TEST_F(Offline, NonsenseIsNoTimeFromTheServiceOrFromThePreferences) {
+    for (const std::string text : {"soon", "1,5", "12 monkeys", "nan", "inf", "1e999", "-1", "253402300800", " "}) {
+        SCOPED_TRACE(text);
+        Server.Answer(text);
+        Launch(Server.Host());
+        SpinUntil(Game, [&] { return Lines.back() == "error: wrong response: " + text; });
+        EXPECT_FALSE(Manager->TryGetNetUtcTime());
+
+        Game->Prefs().SetString(OfflineManager::PpLastOnlineTime, text);
+        Server.Answer("1000");
+        Game.Wait(1);
+        AwaitNetTime();
+        EXPECT_THAT(Lines, Contains("error: failed to parse last online time: " + text));
+        EXPECT_EQ(Manager->TryPopOfflineSecs(), std::nullopt);
+    }
+}
+
+TEST_F(Offline, OneRetrievalKeepsTryingHoweverOftenTheGameResumes) {
+    Launch("");
+    PauseFor(60);
+    PauseFor(60);
+    Game.Wait(3.5);
+    EXPECT_THAT(Lines, Contains("verbose: wait for 1000 ms").Times(4));
+    EXPECT_FALSE(Manager->TryGetNetZoneTime());
+}
+
+TEST_F(Offline, TheFallbackTakesTheDevicesClockAtTheSecondAttempt) {
+    Launch("", true);
+    EXPECT_FALSE(Manager->IsLocalToNetDeltaExisting());
+    Game.Wait(1);
+    EXPECT_EQ(Manager->TryGetNetUtcTime(), Game.Clock.UnixSeconds());
+
+    Manager->DebugForwardNetTime(100);
+    EXPECT_EQ(Manager->TryGetNetUtcTime(), Game.Clock.UnixSeconds() + 100);
+    EXPECT_THAT(Manager->TryPopOfflineSecs(), Seconds(105));
+}
+
+} // namespace
+} // namespace PelluxModules
