@@ -23,8 +23,9 @@ bool IsOnScreenCanvas(const SceneObject& object) {
 
 GameDriver::GameDriver(GameOptions options) : _options(std::move(options)) {
     const std::string settings =
-        fmt::format(R"({{"GameSettings": {{"IsSkipTutorial": {}, "IsQA": {}}}{}{}}})", !_options.IsTutorialOn,
-                    _options.IsQA, _options.Settings.empty() ? "" : ", ", _options.Settings);
+        fmt::format(R"({{"GameSettings": {{"IsSkipTutorial": {}, "IsQA": {}}},
+        "ModulesSettings": {{"IsAnalyticsDummyOn": true}}{}{}}})",
+                    !_options.IsTutorialOn, _options.IsQA, _options.Settings.empty() ? "" : ", ", _options.Settings);
     Setup.SettingsFile = Dir.Write("settings.json", settings);
     Setup.Seed = _options.Seed;
     Setup.Device = _options.Device;

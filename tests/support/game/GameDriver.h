@@ -100,7 +100,7 @@ public:
 
     /// What the game's logger has heard, in every launch so far.
     const std::vector<QuorDebugConsole::LogItem>& Logs() const { return _logs; }
-    /// The messages among them that have this tag.
+    /// The messages among them that have this tag. Analytics events are among those of "Analytics".
     std::vector<std::string> Logs(std::string_view tag) const;
 
 private:

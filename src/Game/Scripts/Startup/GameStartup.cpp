@@ -1,10 +1,12 @@
 #include "Game/Scripts/Startup/GameStartup.h"
 
+#include "Game/Scripts/Globals/Analytics/AnalyticsManager.h"
 #include "Game/Scripts/Globals/Debugging/BugCatcher.h"
-#include "Game/Scripts/Globals/Logging.h"
 #include "Game/Scripts/Startup/GameCtx.h"
+#include "Game/Scripts/Startup/LangSetup.h"
 #include "Game/Scripts/Startup/QuorCtx.h"
 #include "Game/Scripts/Startup/SavesSetup.h"
+#include "Game/Scripts/Startup/StartupSteps.h"
 #include "Game/Scripts/UI/Splashes/UiLoadingSplash.h"
 #include "Game/Scripts/UI/Splashes/UiPrivacyPolicySplash.h"
 #include "Game/Scripts/UI/UiCtx.h"
@@ -12,6 +14,9 @@
 #include "engine/Engine.h"
 #include "engine/Scene/ComponentType.h"
 #include "engine/Tasks/TaskScheduler.h"
+#include "modules/Cultures/CulturesManager.h"
+#include "modules/Offline/OfflineManager.h"
+#include "modules/Sdks/JournalSdks.h"
 #include "quorsaves/QuorSaver.h"
 #include "uikit/Display/DisplayHandler.h"
 
@@ -20,10 +25,7 @@ namespace Game {
 LOOM_COMPONENT(GameStartup)
 
 void GameStartup::AfterRead(const DataNode& node) {
-    const DataNode settings = node.Assets().GetEngine().Settings();
-    Read(settings["GameSettings"], _gameSettings);
-    Read(settings["LoggerSettings"], _loggerSettings);
-    Read(settings["Documents"], _documents);
+    Read(node.Assets().GetEngine().Settings(), _settings);
 }
 
 void GameStartup::OnCreate() {
@@ -33,20 +35,53 @@ void GameStartup::OnCreate() {
 Task<> GameStartup::AsyncStartup() {
     Engine& engine = GetEngine();
     GameCtx& ctx = *_ctx;
+    const ModulesSettings& modulesSettings = _settings.ModulesSettings;
+    // A waiting step makes its last reports after it has ended, when the splash may be gone.
+    const PelluxModules::ProgressCallback setProgress = [splash = _loadingSplash](float progress) {
+        if (splash)
+            splash->SetProgress(progress);
+    };
+
     _loadingSplash->Show();
-    _loadingSplash->SetProgress(0);
+    setProgress(0);
     engine.SetTargetFrameRate(60);
     _bugCatcher->Init(*this);
+    const PelluxModules::Sdks sdks = PelluxModules::MakeJournalSdks(engine);
+    GameStartupLogger::Do(engine, sdks, _settings.LoggerSettings, modulesSettings);
+    setProgress(0.05f);
 
-    QuorLogger::Init(engine, {.MinimalLogType = _loggerSettings.MinimalLogType});
     co_await ctx.DisplayHandler().CrInit();
-    co_await _privacySplash->Show(_documents);
+    setProgress(0.10f);
+    co_await GameStartupGdpr::Do(0.10f, 0.15f, setProgress);
+    setProgress(0.15f);
+    ctx._culturesManager = co_await GameStartupCulture::Do(engine, 0.15f, 0.20f, setProgress);
+    setProgress(0.20f);
+    _langSetup->Setup(ctx.CulturesManager());
+    setProgress(0.25f);
+
+    co_await _privacySplash->Show(_settings.Documents);
+    setProgress(0.25f);
+    ctx._isTester = co_await GameStartupTester::Do(engine, modulesSettings.ForceTester, 0.25f, 0.30f, setProgress);
+    setProgress(0.30f);
+    setProgress(0.35f);
 
     ctx._saver = SavesSetup::BuildSaver(engine);
-    auto [model, launch] = SavesSetup::LoadOrCreateModel(_gameSettings.IsSavesOn, *ctx._saver, engine.AppVersion());
-    ctx._isNewGame = launch.IsNewGame;
-    ctx._isSkipTutorial = _gameSettings.IsSkipTutorial;
+    auto [model, launch] =
+        SavesSetup::LoadOrCreateModel(_settings.GameSettings.IsSavesOn, ctx.Saver(), engine.AppVersion());
     ctx._models = std::move(model);
+    ctx._isNewGame = launch.IsNewGame;
+    ctx._isSkipTutorial = _settings.GameSettings.IsSkipTutorial;
+
+    ctx._analyticsManager =
+        GameStartupAnalytics::Do(engine, sdks, modulesSettings, ctx.IsTester(), launch, ctx.Models());
+    for (const float progress : {0.40f, 0.45f, 0.50f})
+        setProgress(progress);
+    ctx._offlineManager = GameStartupOffline::Do(engine, modulesSettings);
+    setProgress(0.55f);
+    setProgress(0.60f);
+    GameStartupCrashlytics::Do(engine, sdks, ctx.CulturesManager(), ctx.AnalyticsManager());
+    setProgress(0.65f);
+
     InitEcs();
 
     _isInited = true;
@@ -71,8 +106,16 @@ void GameStartup::OnUpdate() {
 }
 
 void GameStartup::OnAppPause(bool isPaused) {
-    if (!_isInited || !isPaused)
+    if (!_isInited)
         return;
+    if (!isPaused) {
+        _ctx->AnalyticsManager().LogGameAction(AnalyticsManager::EGameAction::Resume);
+        _ctx->OfflineManager().OnGameResume();
+        return;
+    }
+
+    _ctx->AnalyticsManager().LogGameAction(AnalyticsManager::EGameAction::Pause);
+    _ctx->OfflineManager().OnGamePause();
     // Until the first run is through, the ECS holds only part of the game, and the loaded snapshots are the truth.
     if (_isFirstRunDone)
         _ctx->SaveEcsToModel();

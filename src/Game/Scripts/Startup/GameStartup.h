@@ -11,6 +11,7 @@ namespace Game {
 
 class BugCatcher;
 class GameCtx;
+class LangSetup;
 class UiLoadingSplash;
 class UiPrivacyPolicySplash;
 
@@ -29,17 +30,16 @@ private:
     void InitEcs();
 
     Ref<GameCtx> _ctx;
+    Ref<LangSetup> _langSetup;
     Ref<UiLoadingSplash> _loadingSplash;
     Ref<UiPrivacyPolicySplash> _privacySplash;
     Ref<BugCatcher> _bugCatcher;
 
-    GameSettings _gameSettings;
-    LoggerSettings _loggerSettings;
-    DocumentsSettings _documents;
+    Settings _settings;
     bool _isInited = false;
     bool _isFirstRunDone = false;
 
-    CORE_FIELDS(GameStartup, _ctx, _loadingSplash, _privacySplash, _bugCatcher)
+    CORE_FIELDS(GameStartup, _ctx, _langSetup, _loadingSplash, _privacySplash, _bugCatcher)
 };
 
 } // namespace Game

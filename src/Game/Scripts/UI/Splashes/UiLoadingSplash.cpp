@@ -3,6 +3,7 @@
 #include "engine/Scene/ComponentType.h"
 #include "engine/Tasks/Waits.h"
 #include "engine/Text/TextLabel.h"
+#include "modules/Cultures/NumberCulture.h"
 
 namespace Game {
 
@@ -24,7 +25,7 @@ void UiLoadingSplash::StartDelayedHide(float delay) {
 }
 
 void UiLoadingSplash::SetProgress(float progress) {
-    _infoText->SetText(fmt::format("{}%", std::lround(progress * 100)));
+    _infoText->SetText(PelluxModules::NumberCulture::Percent(progress));
 }
 
 Task<> UiLoadingSplash::CrDelayedHide(float delay) {
