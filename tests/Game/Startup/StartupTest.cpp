@@ -1,0 +1,100 @@
+#include "Game/Scripts/UI/Splashes/UiPrivacyPolicySplash.h"
+#include "engine/Localization/Localization.h"
+#include "engine/Platform/Preferences.h"
+#include "support/WebServer.h"
+#include "support/game/GameDriver.h"
+
+#include <gmock/gmock.h>
+
+#include <thread>
+
+namespace Game {
+namespace {
+
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+TEST(Startup, WaitsForConsentOnceAndSavesNothingBeforeIt) {
+    GameDriver game({.IsConsentGiven = false, .IsLaunched = false});
+    game.Boot();
+    game.Wait(5);
+    game.PauseAndResume();
+    EXPECT_THAT(game.Dir.Read("data/saves/save.zrn"), IsEmpty());
+    EXPECT_THAT(game.Logs("Analytics"), IsEmpty());
+
+    game.TapOn("consent_splash/terms");
+    game.TapOn("consent_splash/policy");
+    EXPECT_THAT(game.Opener.Opened, ElementsAre(EndsWith("documents/terms.html"), EndsWith("documents/privacy.html")));
+    game.TapOn("consent_splash/confirm");
+    ASSERT_TRUE(game.WaitUntil([&] { return !game.Object("loading_splash").IsActive(); }));
+
+    game.Relaunch();
+    EXPECT_FALSE(game.Object("consent_splash").IsActive());
+    EXPECT_FALSE(game.Ctx().IsNewGame());
+    EXPECT_EQ(game.Exceptions(), "");
+}
+
+TEST(Startup, ChoosesAnAllowedLanguageAndKeepsIt) {
+    struct Case {
+        const char* DeviceLocale;
+        const char* Lang;
+        std::vector<std::string> Log;
+    };
+    const Case cases[] = {
+        {"pt-BR", "pt", {"lang pt already set"}},
+        {"de-DE", "en", {"lang de is not allowed", "lang en already set"}},
+        {"ru-IN", "en", {"force hindi for India", "lang hi is not allowed", "lang en set"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.DeviceLocale);
+        GameDriver game({.Device = {.Locale = c.DeviceLocale}});
+        EXPECT_EQ(game.Logs("Localization"), c.Log);
+        game.Setup.Device.Locale = "ru-RU";
+        game.Relaunch();
+        EXPECT_EQ(game->Localization().Selected().Code, c.Lang);
+        EXPECT_THAT(game.Dir.Read("data/journals/crashes.txt"), HasSubstr("game_lang"));
+    }
+}
+
+TEST(Startup, GoesOnWhenTheServicesNeverAnswer) {
+    Testing::WebServer server;
+    server.Stall();
+    GameDriver game(
+        {.IsLaunched = false,
+         .Settings = fmt::format(R"("Hosts": {{"GeoIp": "{0}", "Time": "{0}", "Tester": "{0}"}})", server.Host())});
+    game.Boot();
+    // Time limits run on the real clock, so the frames keep pace with it.
+    EXPECT_TRUE(game.WaitUntil([&] {
+        std::this_thread::sleep_for(std::chrono::duration<double>(game.FrameSeconds));
+        return !game.Object("loading_splash").IsActive();
+    }));
+    EXPECT_FALSE(game.Ctx().IsTester());
+    EXPECT_EQ(game.Exceptions(), "");
+}
+
+TEST(Startup, RefusesAWrongSettingByName) {
+    GameDriver game({.IsLaunched = false, .Settings = R"("LoggerSettings": {"MinimalLogType": "Loud"})"});
+    EXPECT_THAT([&] { game.Boot(); }, testing::ThrowsMessage<Exception>(
+                                          HasSubstr("settings.json: /LoggerSettings/MinimalLogType: expected")));
+}
+
+TEST(Startup, KeepsTheLoadedSnapshotsWhenTheFirstRunFails) {
+    GameDriver game;
+    game.RelaunchWith([](ModelGame& model) { model.Dorm->EcsDto = DormEcsDto{{1, 3}}; });
+    game->SetPaused(true);
+    game.Restart();
+
+    game.Boot();
+    // Without the pool of doll views, the first run stops half way.
+    game.Ctx().World().GetObject().Find("dolls")->Destroy();
+    game.Wait(2);
+    ASSERT_NE(game.Exceptions(), "");
+    game.Ctx().Quor().Ecs().Clear();
+    game.Relaunch();
+    EXPECT_THAT(game.Snapshot().Dorm->EcsDto->DollsLvls, ElementsAre(1, 3));
+}
+
+} // namespace
+} // namespace Game
