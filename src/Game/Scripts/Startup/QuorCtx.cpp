@@ -1,16 +1,24 @@
 #include "Game/Scripts/Startup/QuorCtx.h"
 
+#include "Game/Scripts/Features/Barrack/FeatureBarrack.h"
+#include "Game/Scripts/Features/Camera/FeatureCamera.h"
+#include "Game/Scripts/Features/Closet/FeatureCloset.h"
 #include "Game/Scripts/Features/Dolls/FeatureDolls.h"
 #include "Game/Scripts/Features/Dorm/FeatureDorm.h"
+#include "Game/Scripts/Features/GameStats/FeatureGameStats.h"
 #include "Game/Scripts/Features/Loc/FeatureLoc.h"
 #include "Game/Scripts/Features/Mines/FeatureMines.h"
+#include "Game/Scripts/Features/Offline/FeatureOffline.h"
+#include "Game/Scripts/Features/Screens/FeatureScreens.h"
+#include "Game/Scripts/Features/TopPanel/FeatureTopPanel.h"
 
 namespace Game {
 
 // Where signals and ordering attributes leave a choice, systems run in the order of this list.
 std::vector<QuorFeaturesGroup> QuorCtx::FeaturesGroups() const {
     return {{static_cast<int>(EFeaturesGroupId::Main),
-             MakeFeatures<FeatureLoc, FeatureDolls, FeatureDorm, FeatureMines>()}};
+             MakeFeatures<FeatureCamera, FeatureLoc, FeatureDolls, FeatureDorm, FeatureMines, FeatureCloset,
+                          FeatureBarrack, FeatureOffline, FeatureTopPanel, FeatureScreens, FeatureGameStats>()}};
 }
 
 } // namespace Game
