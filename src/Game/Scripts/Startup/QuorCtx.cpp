@@ -1,6 +1,7 @@
 #include "Game/Scripts/Startup/QuorCtx.h"
 
 #include "Game/Scripts/Features/Barrack/FeatureBarrack.h"
+#include "Game/Scripts/Features/Battle/FeatureBattle.h"
 #include "Game/Scripts/Features/Camera/FeatureCamera.h"
 #include "Game/Scripts/Features/Closet/FeatureCloset.h"
 #include "Game/Scripts/Features/Dolls/FeatureDolls.h"
@@ -16,9 +17,10 @@ namespace Game {
 
 // Where signals and ordering attributes leave a choice, systems run in the order of this list.
 std::vector<QuorFeaturesGroup> QuorCtx::FeaturesGroups() const {
-    return {{static_cast<int>(EFeaturesGroupId::Main),
-             MakeFeatures<FeatureCamera, FeatureLoc, FeatureDolls, FeatureDorm, FeatureMines, FeatureCloset,
-                          FeatureBarrack, FeatureOffline, FeatureTopPanel, FeatureScreens, FeatureGameStats>()}};
+    return {
+        {static_cast<int>(EFeaturesGroupId::Main),
+         MakeFeatures<FeatureCamera, FeatureLoc, FeatureDolls, FeatureDorm, FeatureMines, FeatureCloset, FeatureBarrack,
+                      FeatureBattle, FeatureOffline, FeatureTopPanel, FeatureScreens, FeatureGameStats>()}};
 }
 
 } // namespace Game

@@ -1,5 +1,7 @@
 #include "Game/Scripts/World/WorldCtx.h"
 
+#include "Game/Scripts/World/Battle/WorldBattleBulletsPool.h"
+#include "Game/Scripts/World/Battle/WorldBattleUnitsPool.h"
 #include "Game/Scripts/World/Camera/WorldCameraMover.h"
 #include "Game/Scripts/World/Dolls/WorldDollsPool.h"
 #include "Game/Scripts/World/Hints/WorldMinesHints.h"
@@ -20,6 +22,7 @@ void WorldCtx::Init(ICtxForWorld& ctx) {
     _ctx = &ctx;
     _cameraMover->Init();
     _dollsPool->Init(ctx);
+    _battleUnitsPool->Init(ctx);
     _minesHints->Init(ctx);
     _msHints->Init(ctx);
     _tutorial->Init();

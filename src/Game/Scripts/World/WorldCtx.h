@@ -45,7 +45,8 @@ private:
     ICtxForWorld* _ctx = nullptr;
     Ref<WorldLoc> _loc;
 
-    CORE_FIELDS(WorldCtx, _cameraMover, _dollsPool, _minesHints, _msHints, _tutorial)
+    CORE_FIELDS(WorldCtx, _cameraMover, _dollsPool, _battleUnitsPool, _battleBulletsPool, _minesHints, _msHints,
+                _tutorial)
 };
 
 } // namespace Game

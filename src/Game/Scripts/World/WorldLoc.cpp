@@ -1,6 +1,7 @@
 #include "Game/Scripts/World/WorldLoc.h"
 
 #include "Game/Scripts/World/Barrack/WorldLocBarrack.h"
+#include "Game/Scripts/World/Battle/WorldLocBattle.h"
 #include "Game/Scripts/World/Closet/WorldLocCloset.h"
 #include "Game/Scripts/World/Dorm/WorldLocDorm.h"
 #include "Game/Scripts/World/Mines/WorldLocMines.h"
@@ -15,6 +16,7 @@ void WorldLoc::Init(ICtxForWorld& ctx) {
     _mines->Init(ctx);
     _closet->Init(ctx);
     _barrack->Init(ctx);
+    _battle->Init(ctx);
 }
 
 } // namespace Game

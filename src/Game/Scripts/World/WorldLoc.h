@@ -33,7 +33,7 @@ private:
     Ref<WorldLocBarrack> _barrack;
     Ref<WorldLocBattle> _battle;
 
-    CORE_FIELDS(WorldLoc, _cameraBoundsHolder, _dorm, _mines, _closet, _barrack)
+    CORE_FIELDS(WorldLoc, _cameraBoundsHolder, _dorm, _mines, _closet, _barrack, _battle)
 };
 
 } // namespace Game

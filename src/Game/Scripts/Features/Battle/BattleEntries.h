@@ -43,6 +43,8 @@ struct BattleHealthComp : IQuorEntryComp {
     float Max = 0;
     /// Scales all damage received.
     float DefenceMult = 0;
+
+    bool IsZero() const { return Curr <= 0; }
 };
 
 /// On a doll that was sent into battle.

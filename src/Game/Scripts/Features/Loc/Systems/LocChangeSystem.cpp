@@ -9,6 +9,9 @@
 #include "Game/Scripts/Features/Money/MoneyService.h"
 #include "Game/Scripts/Features/Res/ResService.h"
 #include "Game/Scripts/Startup/ICtx.h"
+#include "Game/Scripts/World/Battle/WorldBattleBullet.h"
+#include "Game/Scripts/World/Battle/WorldBattleBulletsPool.h"
+#include "Game/Scripts/World/Battle/WorldBattleUnitsPool.h"
 #include "Game/Scripts/World/Dolls/WorldDollsPool.h"
 #include "Game/Scripts/World/WorldCtx.h"
 
@@ -42,6 +45,10 @@ void LocChangeSystem::DestroyWorld() {
     for (QuorEnt ent : _dollsFilter)
         if (const Ref<WorldDollBase> view = _dolls.Get(ent).View)
             _world->Dolls().DestroyDoll(*view);
+    for (QuorEnt ent : _unitsFilter)
+        _world->BattleUnits().DestroyUnit(_battleViews.Get(ent).As<WorldBattleUnit>());
+    for (QuorEnt ent : _bulletsFilter)
+        _world->BattleBullets().DestroyBullet(_battleViews.Get(ent).As<WorldBattleBullet>());
     _ecs->Clear();
 }
 

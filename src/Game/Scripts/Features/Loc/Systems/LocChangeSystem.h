@@ -1,6 +1,7 @@
 #pragma once
 
-#include "Game/Scripts/Features/Battle/BattleEntries.h"
+#include "Game/Scripts/Features/Battle/BattleFightEntries.h"
+#include "Game/Scripts/Features/Battle/BattleViewComp.h"
 #include "Game/Scripts/Features/Dolls/DollEntries.h"
 #include "Game/Scripts/Features/Loc/LocEntries.h"
 #include "quorframework/Quor.h"
@@ -30,7 +31,10 @@ private:
     IQuorSignalRead<LocChangeCmd> _locChangeCmd;
     IQuorSignalWrite<LocChangedEv> _locChangedEv;
     IQuorCompGet<DollComp> _dolls;
+    IQuorCompGet<BattleViewComp> _battleViews;
     QuorFilter<DollComp> _dollsFilter;
+    QuorFilter<BattleUnitComp> _unitsFilter;
+    QuorFilter<BattleBulletComp> _bulletsFilter;
     QuorEcsHandle _ecs;
     QuorService<LocService> _locService;
     QuorService<ResService> _resService;
@@ -42,8 +46,9 @@ private:
     QuorService<BattleService> _battleService;
     Ref<WorldCtx> _world;
 
-    QUOR_INJECT(LocChangeSystem, _locChangeCmd, _locChangedEv, _dolls, _dollsFilter, _ecs, _locService, _resService,
-                _moneyService, _dormService, _minesService, _closetService, _barrackService, _battleService)
+    QUOR_INJECT(LocChangeSystem, _locChangeCmd, _locChangedEv, _dolls, _battleViews, _dollsFilter, _unitsFilter,
+                _bulletsFilter, _ecs, _locService, _resService, _moneyService, _dormService, _minesService,
+                _closetService, _barrackService, _battleService)
     QUOR_ORDER(QuorBeforeAll(100))
 };
 
