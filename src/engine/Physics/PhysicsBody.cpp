@@ -79,7 +79,11 @@ bool PhysicsBody::FollowObject() {
 
 void PhysicsBody::PrepareStep() {
     _beforeStep = SimulatedPose();
-    _brake->SetMaxTorque(std::abs(_rollingFriction * _body->GetMass() * _gravityScale * Physics::Gravity));
+    const float weight = std::abs(_body->GetMass() * _gravityScale * Physics::Gravity);
+    _brake->SetMaxTorque(_rollingFriction * weight);
+    // It grows with the tilt all the way round, so that nothing comes to rest on its head.
+    const float quarterTurns = std::remainder(_beforeStep.Degrees, 360.f) / 90;
+    _body->ApplyTorque(-_righting * weight * quarterTurns, false);
 }
 
 void PhysicsBody::Show(float fraction) {

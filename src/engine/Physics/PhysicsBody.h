@@ -46,7 +46,9 @@ private:
     float _angularDamping = 4;
     /// The torque that resists turning, for each unit of weight. Damping only slows a round body; this stops it.
     float _rollingFriction = 0.2f;
-    CORE_FIELDS(PhysicsBody, _isStatic, _gravityScale, _linearDamping, _angularDamping, _rollingFriction)
+    /// The torque, for each unit of weight, that sets it upright again like a roly-poly toy when it lies on its side.
+    float _righting = 0;
+    CORE_FIELDS(PhysicsBody, _isStatic, _gravityScale, _linearDamping, _angularDamping, _rollingFriction, _righting)
 
     b2Body* _body = nullptr;
     /// Goes with the body.

@@ -10,8 +10,8 @@ LOOM_COMPONENT(WorldDollHandling)
 
 void WorldDollHandling::SetHeld(bool isHeld) {
     _sortingGroup->SetLayer(isHeld ? _sortingLayerDrag : _sortingLayerDefault);
-    // The tutorial keeps a held doll on one layer with those it is carried to.
-    _sortingGroup->SetOrder(isHeld ? 1 : 0);
+    // The tutorial keeps a held doll on one layer with those it is carried to and their badges.
+    _sortingGroup->SetOrder(isHeld ? 2 : 0);
     ScaleTo(isHeld ? _heldScale : 1);
 }
 
