@@ -36,10 +36,12 @@ Task<> GameStartup::AsyncStartup() {
     Engine& engine = GetEngine();
     GameCtx& ctx = *_ctx;
     const ModulesSettings& modulesSettings = _settings.ModulesSettings;
-    // A waiting step makes its last reports after it has ended, when the splash may be gone.
-    const PelluxModules::ProgressCallback setProgress = [splash = _loadingSplash](float progress) {
-        if (splash)
-            splash->SetProgress(progress);
+    // A waiting step makes its last reports after it has ended: the splash may be further on by then, or gone.
+    const PelluxModules::ProgressCallback setProgress = [startup = Ref(*this)](float progress) {
+        if (startup && progress >= startup->_progress) {
+            startup->_progress = progress;
+            startup->_loadingSplash->SetProgress(progress);
+        }
     };
 
     _loadingSplash->Show();

@@ -36,6 +36,7 @@ private:
     Ref<BugCatcher> _bugCatcher;
 
     Settings _settings;
+    float _progress = 0;
     bool _isInited = false;
     bool _isFirstRunDone = false;
 
