@@ -11,6 +11,8 @@
 #include "quorsaves/QuorSaver.h"
 #include "uikit/Display/DisplayHandler.h"
 
+#include <sstream>
+
 namespace Game {
 namespace {
 
@@ -20,6 +22,14 @@ bool IsOnScreenCanvas(const SceneObject& object) {
 }
 
 } // namespace
+
+std::string SentEvent::Param(std::string_view name) const {
+    std::istringstream params(Params);
+    for (std::string param; params >> param;)
+        if (param.starts_with(fmt::format("{}=", name)))
+            return param.substr(name.size() + 1);
+    throw KeyError("the event {} has no \"{}\" among {}", Name, name, Params);
+}
 
 GameDriver::GameDriver(GameOptions options) : _options(std::move(options)) {
     const std::string settings =
@@ -118,6 +128,24 @@ std::vector<std::string> GameDriver::Logs(std::string_view tag) const {
         if (log.Tag == tag)
             messages.push_back(log.Msg);
     return messages;
+}
+
+std::vector<SentEvent> GameDriver::SentEvents(std::string_view name) const {
+    constexpr std::string_view prefix = "[Dummy] Event ";
+    std::vector<SentEvent> events;
+    for (const std::string& message : Logs("Analytics")) {
+        if (!message.starts_with(prefix))
+            continue;
+        std::istringstream lines(message.substr(prefix.size()));
+        SentEvent event;
+        std::getline(lines, event.Name);
+        for (std::string line; std::getline(lines, line);)
+            if (!line.starts_with("event_"))
+                event.Params += (event.Params.empty() ? "" : " ") + line.replace(line.find(": "), 2, "=");
+        if (name.empty() || event.Name == name)
+            events.push_back(std::move(event));
+    }
+    return events;
 }
 
 } // namespace Game

@@ -9,6 +9,8 @@
 #include "quorframework/Quor.h"
 #include "support/TestEngine.h"
 
+#include <ostream>
+
 namespace Game {
 
 struct GameOptions {
@@ -23,6 +25,18 @@ struct GameOptions {
     std::string Settings;
     std::uint64_t Seed = 1;
     Loom::Device Device;
+};
+
+/// An analytics event as the logging back end tells it.
+struct SentEvent {
+    std::string Name;
+    /// Its own parameters in order, without the versions that lead every event: "mins=20 real_mins=31".
+    std::string Params;
+
+    /// The value of one of them. Throws when there is none.
+    std::string Param(std::string_view name) const;
+
+    friend void PrintTo(const SentEvent& event, std::ostream* out) { *out << event.Name << ' ' << event.Params; }
 };
 
 /// The real game on a stepped clock in a temporary folder, and a player's hand to play it with.
@@ -100,8 +114,10 @@ public:
 
     /// What the game's logger has heard, in every launch so far.
     const std::vector<QuorDebugConsole::LogItem>& Logs() const { return _logs; }
-    /// The messages among them that have this tag. Analytics events are among those of "Analytics".
+    /// The messages among them that have this tag.
     std::vector<std::string> Logs(std::string_view tag) const;
+    /// The analytics events of every launch so far; with a `name`, only those that have it.
+    std::vector<SentEvent> SentEvents(std::string_view name = {}) const;
 
 private:
     GameOptions _options;

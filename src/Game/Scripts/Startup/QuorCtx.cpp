@@ -1,5 +1,6 @@
 #include "Game/Scripts/Startup/QuorCtx.h"
 
+#include "Game/Scripts/Features/Analytics/FeatureAnalytics.h"
 #include "Game/Scripts/Features/Barrack/FeatureBarrack.h"
 #include "Game/Scripts/Features/Battle/FeatureBattle.h"
 #include "Game/Scripts/Features/Camera/FeatureCamera.h"
@@ -17,10 +18,10 @@ namespace Game {
 
 // Where signals and ordering attributes leave a choice, systems run in the order of this list.
 std::vector<QuorFeaturesGroup> QuorCtx::FeaturesGroups() const {
-    return {
-        {static_cast<int>(EFeaturesGroupId::Main),
-         MakeFeatures<FeatureCamera, FeatureLoc, FeatureDolls, FeatureDorm, FeatureMines, FeatureCloset, FeatureBarrack,
-                      FeatureBattle, FeatureOffline, FeatureTopPanel, FeatureScreens, FeatureGameStats>()}};
+    return {{static_cast<int>(EFeaturesGroupId::Main),
+             MakeFeatures<FeatureCamera, FeatureLoc, FeatureDolls, FeatureDorm, FeatureMines, FeatureCloset,
+                          FeatureBarrack, FeatureBattle, FeatureOffline, FeatureTopPanel, FeatureScreens,
+                          FeatureGameStats, FeatureAnalytics>()}};
 }
 
 } // namespace Game
