@@ -4,6 +4,7 @@
 #include "Game/Scripts/Globals/Debugging/BugCatcher.h"
 #include "Game/Scripts/Startup/GameCtx.h"
 #include "Game/Scripts/Startup/LangSetup.h"
+#include "Game/Scripts/Startup/QaSetup.h"
 #include "Game/Scripts/Startup/QuorCtx.h"
 #include "Game/Scripts/Startup/SavesSetup.h"
 #include "Game/Scripts/Startup/StartupSteps.h"
@@ -84,6 +85,8 @@ Task<> GameStartup::AsyncStartup() {
     GameStartupCrashlytics::Do(engine, sdks, ctx.CulturesManager(), ctx.AnalyticsManager());
     setProgress(0.65f);
 
+    if (_settings.GameSettings.IsQA)
+        _qaSetup->Setup();
     InitEcs();
 
     _isInited = true;

@@ -12,6 +12,7 @@ namespace Game {
 class BugCatcher;
 class GameCtx;
 class LangSetup;
+class QaSetup;
 class UiLoadingSplash;
 class UiPrivacyPolicySplash;
 
@@ -31,6 +32,7 @@ private:
 
     Ref<GameCtx> _ctx;
     Ref<LangSetup> _langSetup;
+    Ref<QaSetup> _qaSetup;
     Ref<UiLoadingSplash> _loadingSplash;
     Ref<UiPrivacyPolicySplash> _privacySplash;
     Ref<BugCatcher> _bugCatcher;
@@ -40,7 +42,7 @@ private:
     bool _isInited = false;
     bool _isFirstRunDone = false;
 
-    CORE_FIELDS(GameStartup, _ctx, _langSetup, _loadingSplash, _privacySplash, _bugCatcher)
+    CORE_FIELDS(GameStartup, _ctx, _langSetup, _qaSetup, _loadingSplash, _privacySplash, _bugCatcher)
 };
 
 } // namespace Game
