@@ -16,9 +16,7 @@ SkeletonView& WorldBattleUnitSpineAnimator::Sk() {
 }
 
 const SkeletonAnimation& WorldBattleUnitSpineAnimator::GetAnim(const std::string& animName) {
-    const SkeletonAnimation*& anim = _animsCache[animName];
-    if (!anim)
-        anim = Sk().Data().FindAnimation(animName);
+    const SkeletonAnimation* anim = Sk().Data().FindAnimation(animName);
     if (!anim)
         throw KeyError("{} has no animation \"{}\"", Sk().Data().AssetName(), animName);
     return *anim;

@@ -3,8 +3,6 @@
 #include "Game/Scripts/Common.h"
 #include "engine/Animation/SkeletonView.h"
 
-#include <map>
-
 namespace Game {
 
 /// Shares a unit's skeleton among its animation components, and fills the time between them with standing or walking.
@@ -41,7 +39,6 @@ private:
     float _idleAnimTimeScale = 1;
     float _moveAnimTimeScale = 1;
     bool _isIdle = false;
-    std::map<std::string, const SkeletonAnimation*> _animsCache;
     Ref<SkeletonView> _backingSk;
     Subscription _animEndSubscription{};
 
