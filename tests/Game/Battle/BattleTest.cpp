@@ -2,6 +2,7 @@
 
 #include "Game/Scripts/Features/Loc/LocEntries.h"
 #include "Game/Scripts/UI/UiLocChangeScreen.h"
+#include "engine/Animation/SkeletonView.h"
 #include "engine/Canvas/CanvasImage.h"
 #include "engine/Text/TextLabel.h"
 #include "support/Allocations.h"
@@ -167,6 +168,16 @@ TEST_F(BattleTest, FreshUnitsTakeTheSpawnPointsInTurnAndPlacedOnesLeaveThem) {
     EXPECT_EQ(game.Pos(first), game.Object("player_spawn_0").Position());
     EXPECT_EQ(game.Pos(second), game.Object("player_spawn_1").Position());
     EXPECT_EQ(game.Health(second), 80) << "beyond the table, the last level";
+}
+
+TEST_F(BattleTest, AUnitWearsItsArmorAndWeapon) {
+game.Launch();
+const QuorEnt doll = game.Send(1, "needle", {}, "bark");
+game.Step();
+const auto& skeleton = *game.View(doll).Inner().GetObject().FindInChildren<SkeletonView>();
+std::string worn;
+for (int slot = 0; slot < Count(skeleton.Data().Slots()); ++slot) if (const Attachment* attachment = skeleton.AttachmentIn(slot)) worn += attachment->Picture->AssetName() + " ";
+EXPECT_TRUE(worn.find("bark") != worn.npos && worn.find("needle") != worn.npos) << worn;
 }
 
 TEST_F(BattleTest, OverlappingUnitsPartButNeverAcrossTheBounds) {
@@ -357,7 +368,11 @@ TEST_F(BattleTest, ACrowdedFightAllocatesNothing) {
     Restore(dto);
     game.Wait(20);
     EXPECT_FALSE(game.Ents<BattleAttackingTag>().empty());
-    EXPECT_EQ(Testing::CountAllocations([&] { game.Step(120); }), 0);
+    // Only the systems are counted: the network clock allocates whenever it tries again.
+for (int frame = 0; frame < 120; ++frame) {
+ASSERT_EQ(Testing::CountAllocations([&] { game.Ctx().Quor().Run(); }), 0);
+game.Step();
+}
 }
 
 } // namespace
