@@ -51,9 +51,7 @@ protected:
         return bar.FillerRt().Width() / (bar.MainRt().Width() - 2 * bar.FillerRt().AnchoredPosition().x);
     }
 
-    bool IsLocChangeShown() {
-        return game->Scene().Find<UiLocChangeScreen>()->IsShown();
-    }
+    bool IsLocChangeShown() { return game->Scene().Find<UiLocChangeScreen>()->IsShown(); }
 
     BattleDriver game{{.IsLaunched = false}};
 };
@@ -171,13 +169,15 @@ TEST_F(BattleTest, FreshUnitsTakeTheSpawnPointsInTurnAndPlacedOnesLeaveThem) {
 }
 
 TEST_F(BattleTest, AUnitWearsItsArmorAndWeapon) {
-game.Launch();
-const QuorEnt doll = game.Send(1, "needle", {}, "bark");
-game.Step();
-const auto& skeleton = *game.View(doll).Inner().GetObject().FindInChildren<SkeletonView>();
-std::string worn;
-for (int slot = 0; slot < Count(skeleton.Data().Slots()); ++slot) if (const Attachment* attachment = skeleton.AttachmentIn(slot)) worn += attachment->Picture->AssetName() + " ";
-EXPECT_TRUE(worn.find("bark") != worn.npos && worn.find("needle") != worn.npos) << worn;
+    game.Launch();
+    const QuorEnt doll = game.Send(1, "needle", {}, "bark");
+    game.Step();
+    const auto& skeleton = *game.View(doll).Inner().GetObject().FindInChildren<SkeletonView>();
+    std::string worn;
+    for (int slot = 0; slot < Count(skeleton.Data().Slots()); ++slot)
+        if (const Attachment* attachment = skeleton.AttachmentIn(slot))
+            worn += attachment->Picture->AssetName() + " ";
+    EXPECT_TRUE(worn.find("bark") != worn.npos && worn.find("needle") != worn.npos) << worn;
 }
 
 TEST_F(BattleTest, OverlappingUnitsPartButNeverAcrossTheBounds) {
@@ -369,10 +369,10 @@ TEST_F(BattleTest, ACrowdedFightAllocatesNothing) {
     game.Wait(20);
     EXPECT_FALSE(game.Ents<BattleAttackingTag>().empty());
     // Only the systems are counted: the network clock allocates whenever it tries again.
-for (int frame = 0; frame < 120; ++frame) {
-ASSERT_EQ(Testing::CountAllocations([&] { game.Ctx().Quor().Run(); }), 0);
-game.Step();
-}
+    for (int frame = 0; frame < 120; ++frame) {
+        ASSERT_EQ(Testing::CountAllocations([&] { game.Ctx().Quor().Run(); }), 0);
+        game.Step();
+    }
 }
 
 } // namespace
