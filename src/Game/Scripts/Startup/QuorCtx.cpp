@@ -13,6 +13,7 @@
 #include "Game/Scripts/Features/Offline/FeatureOffline.h"
 #include "Game/Scripts/Features/Screens/FeatureScreens.h"
 #include "Game/Scripts/Features/TopPanel/FeatureTopPanel.h"
+#include "Game/Scripts/Features/Tutorial/FeatureTutorial.h"
 
 namespace Game {
 
@@ -20,8 +21,8 @@ namespace Game {
 std::vector<QuorFeaturesGroup> QuorCtx::FeaturesGroups() const {
     return {{static_cast<int>(EFeaturesGroupId::Main),
              MakeFeatures<FeatureCamera, FeatureLoc, FeatureDolls, FeatureDorm, FeatureMines, FeatureCloset,
-                          FeatureBarrack, FeatureBattle, FeatureOffline, FeatureTopPanel, FeatureScreens,
-                          FeatureGameStats, FeatureAnalytics>()}};
+                          FeatureBarrack, FeatureBattle, FeatureTutorial, FeatureOffline, FeatureTopPanel,
+                          FeatureScreens, FeatureGameStats, FeatureAnalytics>()}};
 }
 
 } // namespace Game

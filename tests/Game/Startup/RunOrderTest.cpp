@@ -1,0 +1,100 @@
+#include "support/game/GameDriver.h"
+
+#include <gtest/gtest.h>
+
+namespace Game {
+namespace {
+
+// The order is derived, so one signal handle more or less in any system can move others. Rules that count on things
+// happening within one frame would then break quietly.
+TEST(RunOrder, FollowsFromTheSystemsFieldsAndAttributes) {
+    const std::vector<std::string> expected = {
+        "LocChangeSystem",
+        "DormSetupSystem",
+        "MinesSetupSystem",
+        "ClosetSetupSystem",
+        "BarrackSetupSystem",
+        "BattleSetupSystem",
+        "DollDragSystem",
+        "DormPurchaseDollSystem",
+        "DormAutoMergeSystem",
+        "DormAutoMergeOnCollideSystem",
+        "DormDollsSystem",
+        "MinesLvlPurchaseSystem",
+        "MinesEarnSystem",
+        "MinesDollsSystem",
+        "ClosetUnlockSystem",
+        "BattleWaveSystem",
+        "ClosetEquipUnlockSystem",
+        "ClosetEquipChangeSystem",
+        "ClosetDollsSystem",
+        "ClosetEquipDollSystem",
+        "BattleTargetSelectSystem",
+        "BattleAttackPunchTargetedSystem",
+        "BattleAttackShotTargetedSystem",
+        "BattleBulletSystem",
+        "BattleMoveSystem",
+        "BattleHealthSystem",
+        "BattleUnitDeathSystem",
+        "BattleRewardSystem",
+        "WorldBattleUnitLookAtSystem",
+        "Tutorial1PurchaseDollsSystem",
+        "Tutorial2MergeDormDollsSystem",
+        "Tutorial3MergeDormDollsSystem",
+        "Tutorial4PurchaseDollsSystem",
+        "Tutorial5MergeDormDollsSystem",
+        "Tutorial6MergeMineDollsSystem",
+        "Tutorial7PurchaseDollsSystem",
+        "Tutorial9MakeDollLvl2System",
+        "Tutorial13MakeDollLvl2System",
+        "Tutorial16PurchaseMaxAndAutoMergeSystem",
+        "Tutorial8PurchaseMineWoodLvlSystem",
+        "Tutorial10DragToMineWoodSystem",
+        "Tutorial11PurchaseMineStoneSystem",
+        "Tutorial12UnlockClosetSystem",
+        "Tutorial15ChangeWeaponSystem",
+        "TutorialEquipUnlockSystem",
+        "OfflineSystem",
+        "UiTopPanelHintSystem",
+        "ScreensSystem",
+        "GameStatsTimeSystem",
+        "GameStatsMsSystem",
+        "GameStatsBattleWaveSystem",
+        "AnalyticsTimeSystem",
+        "AnalyticsBattleWaveSystem",
+        "AnalyticsClosetUnlockSystem",
+        "AnalyticsDollPurchaseSystem",
+        "AnalyticsMinesPurchaseSystem",
+        "BarrackDollsSystem",
+        "Tutorial14DragToClosetSystem",
+        "Tutorial17DragToClosetSystem",
+        "Tutorial18SendUnitsSystem",
+        "WorldCameraMoveSystem",
+        "WorldDormPurchaseSystem",
+        "WorldDormAutoMergeSystem",
+        "WorldDormCounterSystem",
+        "WorldMinesSystem",
+        "BarrackUnlockSystem",
+        "WorldClosetSystem",
+        "WorldBarrackSystem",
+        "BattleUnitSpawnFromDollSystem",
+        "BattleUnitSpawnFromWaveSystem",
+        "BattleUnitSpawnSystem",
+        "BattleEnemiesArriveSystem",
+        "BattleEnemiesDepartSystem",
+        "UiTopPanelResSystem",
+        "AnalyticsDollEquipSystem",
+        "AnalyticsTutorialSystem",
+        "BattleMoveCollisionAvoidSystem",
+        "BattleEnemyCampSystem",
+        "WorldBattleProgressSystem",
+        "UiTopPanelMsSystem",
+        "AnalyticsLocChangeSystem",
+    };
+
+    const GameDriver game;
+    EXPECT_EQ(game.Ctx().Quor().RunOrder(static_cast<int>(EFeaturesGroupId::Main)), expected);
+}
+
+} // namespace
+} // namespace Game
