@@ -6,6 +6,7 @@
 #include "Game/Scripts/Startup/LangSetup.h"
 #include "Game/Scripts/Startup/QaSetup.h"
 #include "Game/Scripts/Startup/QuorCtx.h"
+#include "Game/Scripts/Startup/SaveCheck.h"
 #include "Game/Scripts/Startup/SavesSetup.h"
 #include "Game/Scripts/Startup/StartupSteps.h"
 #include "Game/Scripts/UI/Splashes/UiLoadingSplash.h"
@@ -71,6 +72,9 @@ Task<> GameStartup::AsyncStartup() {
     ctx._saver = SavesSetup::BuildSaver(engine);
     auto [model, launch] =
         SavesSetup::LoadOrCreateModel(_settings.GameSettings.IsSavesOn, ctx.Saver(), engine.AppVersion());
+    if (!launch.IsNewGame)
+        SaveCheck::Repair(model->Game.value(), ctx.Configs(), GetScene());
+    SaveCheck::Repair(model->Stats.value());
     ctx._models = std::move(model);
     ctx._isNewGame = launch.IsNewGame;
     ctx._isSkipTutorial = _settings.GameSettings.IsSkipTutorial;
