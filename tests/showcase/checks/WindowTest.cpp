@@ -1,53 +1,31 @@
-#include "support/Process.h"
+#include "support/Desktop.h"
 
 #include <gmock/gmock.h>
 
 #include <csignal>
-#include <sstream>
 
 namespace Testing {
 namespace {
 
 using testing::HasSubstr;
-using Words = std::vector<std::string>;
 
-/// `program` with no display but what `environment` gives it.
-Words Command(const Words& environment, const std::string& program, const Words& options) {
-    Words words{"env", "-C", "/", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER"};
-    words.insert(words.end(), environment.begin(), environment.end());
-    words.push_back(program);
-    words.insert(words.end(), options.begin(), options.end());
-    return words;
-}
-
-/// The showcase in a real window, on a virtual desktop of 1280x1024.
+/// The showcase in a real window.
 class Window : public testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(_desktop.Await("\n"));
-        _display = "DISPLAY=:" + std::to_string(std::stoi(_desktop.Output()));
-    }
-
     void Start(const Words& options = {}) {
-        Game.emplace(Command({_display, "XDG_DATA_HOME=" + Home.Path()}, Process::Built("showcase"), options));
+        Game.emplace(
+            Command({_desktop.Display(), "XDG_DATA_HOME=" + Home.Path()}, Process::Built("showcase"), options));
     }
 
     /// Runs xdotool, in which %1 is the game's window.
-    void Do(const std::string& actions) {
-        Words words{"search", "--sync", "--onlyvisible", "--name", "Showcase"};
-        std::istringstream stream(actions);
-        words.insert(words.end(), std::istream_iterator<std::string>(stream), {});
-        Process tool(Command({_display}, "xdotool", words));
-        EXPECT_EQ(tool.Finish(), 0) << tool.Output();
-    }
+    void Do(const std::string& actions) { _desktop.Do("Showcase", actions); }
 
     testing::AssertionResult Tells(std::string_view text) {
         return Game->Await(text) ? testing::AssertionSuccess() : testing::AssertionFailure() << Game->Output();
     }
 
 private:
-    Process _desktop{{"sh", "-c", "exec Xvfb -displayfd 1 -noreset -screen 0 1280x1024x24 2>/dev/null"}};
-    std::string _display;
+    Desktop _desktop;
 
 protected:
     TempDir Home;

@@ -1,0 +1,83 @@
+#include "engine/Platform/Serializer.h"
+#include "quorsaves/QuorSaver.h"
+#include "support/game/GameDriver.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <csignal>
+
+namespace Game {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::StartsWith;
+
+/// While it exists, no file of this process grows beyond a size. A write that tries is cut there, and raises SIGXFSZ.
+class FileSizeLimit {
+public:
+    FileSizeLimit(std::size_t bytes, void (*onExceeded)(int)) : _handlerBefore(std::signal(SIGXFSZ, onExceeded)) {
+        getrlimit(RLIMIT_FSIZE, &_before);
+        const rlimit limit{bytes, _before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &_before);
+        std::signal(SIGXFSZ, _handlerBefore);
+    }
+
+private:
+    void (*_handlerBefore)(int);
+    rlimit _before{};
+};
+
+/// A game with one doll in its save, and a second that it has yet to save.
+class FailedSaving : public testing::Test {
+protected:
+    FailedSaving() {
+        Game.TapOn("buy_one");
+        Game.PauseAndResume();
+        Game.TapOn("buy_one");
+    }
+
+    std::vector<int> DollsAfterACrash() {
+        Game.Restart();
+        Game.Launch();
+        return Game.Snapshot().Dorm->EcsDto->DollsLvls;
+    }
+
+    GameDriver Game;
+};
+
+TEST_F(FailedSaving, AKillInMidWriteLeavesThePreviousSave) {
+    Game.Snapshot();
+    const std::size_t size = Serialize(Game.Ctx().Models()).size();
+    const auto saveAndDieAt = [&](std::size_t written) {
+        const FileSizeLimit limit(written, [](int) { std::raise(SIGKILL); });
+        Game.Ctx().Saver().SaveMain(Game.Ctx().Models());
+    };
+    for (const std::size_t written : {std::size_t{0}, size / 2, size - 1})
+        EXPECT_EXIT(saveAndDieAt(written), testing::KilledBySignal(SIGKILL), "");
+    EXPECT_THAT(DollsAfterACrash(), ElementsAre(1));
+
+    Game.TapOn("buy_one");
+    Game.PauseAndResume();
+    EXPECT_THAT(DollsAfterACrash(), ElementsAre(1, 1));
+}
+
+TEST_F(FailedSaving, AFullDiskLeavesThePreviousSaveAndTheGameRunning) {
+    {
+        const FileSizeLimit limit(100, SIG_IGN);
+        Game.PauseAndResume();
+        // Long enough for the log file to be due as well.
+        Game.Wait(10);
+    }
+    EXPECT_THAT(Game.Logs("Saves"), Contains(StartsWith("save main; fail: ")));
+    EXPECT_EQ(Game.Exceptions(), "");
+    EXPECT_THAT(DollsAfterACrash(), ElementsAre(1));
+}
+
+} // namespace
+} // namespace Game

@@ -1,0 +1,75 @@
+#include "support/Desktop.h"
+#include "support/game/GameDriver.h"
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+
+namespace Game {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+/// The real program in a real window. It tells what it does through the analytics events in its output.
+class Program : public testing::Test {
+protected:
+    void Start() {
+        const std::string settings = _home.Write("settings.json", R"({
+            "GameSettings": {"IsSkipTutorial": true, "IsQA": true}, "ModulesSettings": {"IsAnalyticsDummyOn": true}})");
+        _process.emplace(Testing::Command({_desktop.Display(), "XDG_DATA_HOME=" + _home.Path()},
+                                          Testing::Process::Built("dollforge"), {"--settings", settings}));
+    }
+
+    /// The actions that click an object, at the place where a game without a window has it.
+    std::string Click(std::string_view path) const {
+        const Vector2 pos = _twin.ScreenPos(_twin.Object(path));
+        return fmt::format("mousemove --window %1 {:.0f} {:.0f} click 1", pos.x, 960 - pos.y);
+    }
+
+    /// Repeats the actions until the program tells `text`: nothing says when a splash has faded.
+    testing::AssertionResult DoUntilTold(const std::string& actions, std::string_view text) const {
+        for (int attempt = 0; attempt < 60; ++attempt) {
+            _desktop.Do("Dollforge", "windowfocus %1 " + actions + " sleep 0.5");
+            if (_process->Output().find(text) != std::string::npos)
+                return testing::AssertionSuccess();
+        }
+        return testing::AssertionFailure() << _process->Output();
+    }
+
+    /// Ends the program as the system would, and gives all its output.
+    std::string Terminate() {
+        _process->Signal(SIGTERM);
+        EXPECT_EQ(_process->Finish(), 0) << _process->Output();
+        return _process->Output();
+    }
+
+private:
+    GameDriver _twin{{.IsShippedContent = true}};
+    Testing::Desktop _desktop;
+    Testing::TempDir _home;
+    std::optional<Testing::Process> _process;
+};
+
+/// The number after the label that begins at `at`.
+int NumberAt(const std::string& output, std::size_t at) {
+    return std::stoi(output.substr(output.find(' ', at)));
+}
+
+TEST_F(Program, ADollBoughtBeforeSigtermIsThereAtTheNextStart) {
+    constexpr std::string_view dollsCount = "units_left: ";
+    Start();
+    ASSERT_TRUE(DoUntilTold(Click("consent_splash/confirm"), "action: firstlaunch"));
+    ASSERT_TRUE(DoUntilTold(Click("buy_one"), dollsCount));
+    const std::string first = Terminate();
+
+    // No consent is asked this time. The cheat's key pays for one more doll, whose event counts them all.
+    Start();
+    ASSERT_TRUE(DoUntilTold("key 2 " + Click("buy_one"), dollsCount));
+    const std::string second = Terminate();
+    EXPECT_EQ(NumberAt(second, second.find(dollsCount)), NumberAt(first, first.rfind(dollsCount)) + 1);
+    EXPECT_THAT(second, Not(HasSubstr("firstlaunch")));
+}
+
+} // namespace
+} // namespace Game
