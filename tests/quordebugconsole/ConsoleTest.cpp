@@ -91,7 +91,7 @@ TEST_F(Console, ListsTheLatestLogsInColourWithTheirTagsAsText) {
     Open();
     QuorLogger::Warn(ETag::Saves, "x");
     EXPECT_THAT(TextOf("lines"),
-                MatchesRegex("\n<color=#FFFF4DFF>\\[[0-9]{2}:[0-9]{2}]\\[Warning]\\[Saves] x</color>"));
+                MatchesRegex("\n<color=#FFFF4CFF>\\[[0-9]{2}:[0-9]{2}]\\[Warning]\\[Saves] x</color>"));
 
     for (int i = 1; i < QuorConsoleTabLogs::LinesCountMax; ++i)
         QuorLogger::Info(ETag::Saves, "two\nrows");
