@@ -32,6 +32,8 @@ struct ConfigBattleBullet : AssetBase {
     /// One for each colour channel of the view.
     std::vector<Gradient> Colors;
 
+    void AfterRead(const DataNode& node) const;
+
     CORE_FIELDS(ConfigBattleBullet, Pref, Scale, Colors)
 };
 
@@ -46,6 +48,8 @@ struct ConfigBattleAttackBase : AssetBase {
 
     static std::unique_ptr<ConfigBattleAttackBase> Make(const DataNode& node);
 
+    void AfterRead(const DataNode& node) const;
+
     CORE_FIELDS(ConfigBattleAttackBase, Damage, Range, Interval, AnimTimeScale)
 };
 
@@ -56,6 +60,8 @@ struct ConfigBattleAttackPunchTargeted final : ConfigBattleAttackBase {
 struct ConfigBattleAttackShotTargeted final : ConfigBattleAttackBase {
     Asset<ConfigBattleBullet> Bullet;
     float BulletSpeed = 0;
+
+    void AfterRead(const DataNode& node) const;
 
     CORE_DERIVED_FIELDS(ConfigBattleAttackShotTargeted, ConfigBattleAttackBase, Bullet, BulletSpeed)
 };
@@ -73,6 +79,8 @@ struct ConfigLocEnemyUnit : AssetBase {
     bool CanAttackDuringArriving = false;
     int DeathRewardMs = 0;
     Template<WorldBattleUnit> Pref;
+
+    void AfterRead(const DataNode& node) const;
 
     CORE_FIELDS(ConfigLocEnemyUnit, Lvl, Health, DefenceMult, MoveSpeed, MoveAnimTimeScale, Attack,
                 CanAttackDuringArriving, DeathRewardMs, Pref)

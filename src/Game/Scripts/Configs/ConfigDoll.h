@@ -6,6 +6,10 @@
 #include "core/Exception.h"
 #include "engine/Assets/Asset.h"
 
+namespace Loom {
+class DataNode;
+}
+
 namespace Game {
 
 class SpineCombinedSkin;
@@ -23,6 +27,8 @@ public:
     /// A level beyond a table is treated as its last.
     Color GetLvlBgColor(int lvl) const { return AtOrLast(_colorByLvl, lvl); }
     Asset<SpineCombinedSkin> GetBattleSpineSkin(int lvl) const { return AtOrLast(_battleUnitSpineSkinByLvl, lvl); }
+
+    void AfterRead(const DataNode& node) const;
 
 private:
     std::vector<Color> _colorByLvl;

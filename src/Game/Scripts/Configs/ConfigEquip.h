@@ -27,6 +27,8 @@ struct ConfigEquipBase : AssetBase {
     Asset<Sprite> HintIcon;
     Asset<SpineCombinedSkin> SpineSkin;
 
+    void AfterRead(const DataNode& node) const;
+
     CORE_FIELDS(ConfigEquipBase, Id, ReqWaveIdx, CostRes, LockedIcon, UnlockedIcon, HintIcon, SpineSkin)
     QUOR_MARKS(ConfigEquipBase, Mark("CostRes", TableArrayAttribute()))
 };
@@ -43,6 +45,8 @@ struct ConfigEquipWeapon final : ConfigEquipBase {
     /// Whether it hits enemies that are still walking out of their camp.
     bool CanAttackArrivingTargets = false;
     Template<WorldBattleUnit> PrefUnit;
+
+    void AfterRead(const DataNode& node) const;
 
     CORE_DERIVED_FIELDS(ConfigEquipWeapon, ConfigEquipBase, Attack, CanAttackArrivingTargets, PrefUnit)
     QUOR_MARKS(ConfigEquipWeapon, Mark("Attack", AttackSubAsset()), Mark("Attack", InlineSOAttribute{true}))

@@ -31,6 +31,8 @@ public:
     /// Dolls of this level don't merge.
     int MaxLvl() const { return Count(_lvls) - 1; }
 
+    void AfterRead(const DataNode& node) const;
+
 private:
     std::vector<LvlDesc> _lvls;
 
@@ -53,6 +55,8 @@ public:
                    ? tabled
                    : tabled * std::pow(_purchaseCostMsExtraMult, static_cast<float>(aliveDollsPower - last));
     }
+
+    void AfterRead(const DataNode& node) const;
 
 private:
     std::vector<float> _purchaseCostMsPerAliveDollsPower;
@@ -95,6 +99,8 @@ struct ConfigLoc : AssetBase {
 
     int LastWaveIdx() const { return Count(Waves) - 1; }
 
+    void AfterRead(const DataNode& node) const;
+
     CORE_FIELDS(ConfigLoc, StartMs, StartRes, ResTypes, Doll, Dorm, Mines, ClosetUnlockCostMs, EquipArmors,
                 EquipWeapons, BarrackSlotToReqWaveIdx, EnemyCampHealth, Waves, Pref)
     QUOR_MARKS(ConfigLoc, Mark("StartRes", TableArrayAttribute()), Mark("Waves", ArrayWithoutZeroAttribute()))
@@ -105,6 +111,8 @@ struct ConfigLocs : AssetBase {
     std::vector<Asset<ConfigLoc>> All;
 
     int LastIdx() const { return Count(All) - 1; }
+
+    void AfterRead(const DataNode& node) const;
 
     CORE_FIELDS(ConfigLocs, All)
     QUOR_MARKS(ConfigLocs, Mark("All", ArrayWithoutZeroAttribute()))

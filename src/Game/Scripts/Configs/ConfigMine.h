@@ -4,6 +4,10 @@
 #include "Game/Scripts/EditorExtensions/Marks.h"
 #include "core/Exception.h"
 
+namespace Loom {
+class DataNode;
+}
+
 namespace Game {
 
 struct ConfigMine : AssetBase {
@@ -21,6 +25,8 @@ struct ConfigMine : AssetBase {
     std::string AnalyticsId;
 
     int MaxLvl() const { return Count(Lvls) - 1; }
+
+    void AfterRead(const DataNode& node) const;
 
     CORE_FIELDS(ConfigMine, Res, Lvls, AnalyticsId)
     QUOR_MARKS(ConfigMine, Mark("Lvls", ArrayWithoutZeroAttribute()))

@@ -27,8 +27,10 @@ struct ConfigsCtx : AssetBase {
     Asset<ConfigTutorial> Tutorial;
     Asset<ConfigUx> Ux;
 
-    /// Loads the whole configuration with every template that it names.
+    /// Loads the whole configuration with every template that it names. A record that the rules cannot run on is a
+    /// DataError; ConfigChecks.cpp has what each must hold.
     static std::unique_ptr<ConfigsCtx> Make(const DataNode& node);
+    void AfterRead(const DataNode& node) const;
 
     CORE_FIELDS(ConfigsCtx, ResCollection, Locs, Doll, Battle, Tutorial, Ux)
 };
