@@ -45,7 +45,7 @@ Loom::Tween UiIndicatorBase::BuildTween() {
     return tweens.Sequence(*this)
         .Append(tweens.SlideY(rt, restY + HopHeight, HalfHopSeconds).WithEase(Loom::EEase::InOutBack))
         .Append(tweens.SlideY(rt, restY, HalfHopSeconds).WithEase(Loom::EEase::OutBack))
-        .AppendWait(GetEngine().Random().Range(MinPauseSeconds, MaxPauseSeconds))
+        .AppendWait(GetEngine().VisualRandom().Range(MinPauseSeconds, MaxPauseSeconds))
         .Endless();
 }
 

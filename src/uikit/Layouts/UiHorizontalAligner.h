@@ -7,8 +7,8 @@ namespace PelluxUiKit {
 /// Lays its active children out in a row, whenever its owner asks.
 class UiHorizontalAligner final : public UiLineAligner {
 public:
-    /// Right runs leftwards from the holder's left edge. Fill makes gaps of the spare width, and Resize fits the holder
-    /// to the row.
+    /// Right runs leftwards from the holder's left edge, and is meant for children with their pivot in the middle.
+    /// Fill makes gaps of the spare width, and Resize fits the holder to the row.
     enum class EMode { Left, Middle, Right, Fill, Resize };
     CORE_NESTED_ENUM(EMode, Left, Middle, Right, Fill, Resize)
 

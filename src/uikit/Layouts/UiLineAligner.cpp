@@ -82,7 +82,7 @@ void UiLineAligner::PackFromEnd(const Line& line) {
     ForEachLayoutItem(GetObject(), _ignoreList, [&](CanvasRect& item) {
         const float length = LengthOf(item, static_cast<int>(line.Axis));
         if (line.Axis == EAxis::X)
-            Place(item, 0, 0, -next - (1 - item.Pivot().x) * length);
+            Place(item, 0, 0, -next - item.Pivot().x * length);
         else
             Place(item, 1, 0, next + item.Pivot().y * length);
         next += length + _space;

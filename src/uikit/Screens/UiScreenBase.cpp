@@ -1,10 +1,13 @@
 #include "uikit/Screens/UiScreenBase.h"
 
+#include "engine/Scene/ComponentType.h"
 #include "engine/Scene/SceneObject.h"
 
 #include <algorithm>
 
 namespace PelluxUiKit {
+
+LOOM_COMPONENT(UiScreenBase)
 
 bool UiScreenBase::HierarchyDesc::CanBeParentOf(Core::TypeId type) const {
     return std::ranges::find(_children, type) != _children.end();

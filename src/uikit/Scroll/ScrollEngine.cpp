@@ -106,14 +106,19 @@ void ScrollEngine::Release(Axis& axis, float pos, float snapSize) const {
     if (axis.Bounds.IsOutside(pos)) {
         StartMove(axis, EState::InertAfterDragInSpringArea, pos, axis.Bounds.Clamp(pos),
                   _config.SpringAfterDragDuration);
-        return;
+    } else {
+        axis.State = EState::InertAfterDrag;
+        axis.Move = BuildInertiaAfterDrag(axis, pos, snapSize);
     }
+}
+
+ScrollEngine::Inertia ScrollEngine::BuildInertiaAfterDrag(const Axis& axis, float pos, float snapSize) const {
     const float duration = _config.InertiaAfterDragDuration;
     const float length = EaseHelper::GetOutExpoDistance(duration, _time.Delta(), pos - axis.ContentLastFramePos);
     const float end = pos + length * _config.InertiaAfterDragDistanceK;
     // An end beyond the bounds stays there, so that the glide runs into the spring.
-    StartMove(axis, EState::InertAfterDrag, pos,
-              axis.Bounds.IsInside(end) ? axis.Bounds.SnappedClamp(end, snapSize) : end, duration);
+    return {Inertia::EType::OutExpo, _time.Now(), duration, pos,
+            axis.Bounds.IsInside(end) ? axis.Bounds.SnappedClamp(end, snapSize) : end};
 }
 
 float ScrollEngine::MoveByInertia(Axis& axis, float pos) const {

@@ -125,6 +125,7 @@ private:
     bool Scrolls(int axisIdx) const;
     float MoveByDragging(const Axis& axis, float touchPos, float pos) const;
     void Release(Axis& axis, float pos, float snapSize) const;
+    Inertia BuildInertiaAfterDrag(const Axis& axis, float pos, float snapSize) const;
     float MoveByInertia(Axis& axis, float pos) const;
     void StartMove(Axis& axis, EState state, float from, float to, float duration) const;
 
