@@ -48,7 +48,7 @@ TEST_F(Ads, ARewardedAdThatIsStartedAgainAfterAResetPlaysOnce) {
     Manager.ResetRewardedResult();
     Manager.TryStartRewarded();
     Game.Wait(5);
-    EXPECT_THAT(Events, ElementsAre("3.0 start Rewarded", "3.5 end Rewarded"));
+    EXPECT_THAT(Events, ElementsAre("2.0 start Rewarded", "2.5 end Rewarded"));
 }
 
 TEST_F(Ads, AnInterstitialKeepsOtherAdsOffTheScreenAndAnyAdEndsAnAudioOne) {

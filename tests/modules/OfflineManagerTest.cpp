@@ -1,6 +1,7 @@
 #include "modules/Offline/OfflineManager.h"
 
 #include "modules/ModulesFixture.h"
+#include "support/Allocations.h"
 #include "support/WebServer.h"
 
 namespace PelluxModules {
@@ -99,7 +100,11 @@ TEST_F(Offline, OneRetrievalKeepsTryingHoweverOftenTheGameResumes) {
     PauseFor(60);
     Game.Wait(3.5);
     EXPECT_THAT(Lines, Contains("verbose: wait for 1000 ms").Times(4));
+    EXPECT_THAT(Lines, Contains(StartsWith("verbose: [TransferError] url: get_time, Msg: ")).Times(4));
     EXPECT_FALSE(Manager->TryGetNetZoneTime());
+
+    ListenAt(ELogLevel::Info);
+    EXPECT_EQ(CountAllocations([&] { Game.Wait(3); }), 0);
 }
 
 TEST_F(Offline, TheFallbackTakesTheDevicesClockAtTheSecondAttempt) {

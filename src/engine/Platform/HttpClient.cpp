@@ -145,7 +145,7 @@ HttpClient::~HttpClient() = default;
 Task<HttpResponse> HttpClient::Send(HttpRequest request) {
     if (!IsWebAddress(request.Url)) {
         HttpResponse refusal;
-        refusal.Error = "The address names no http or https host";
+        refusal.Error = NoHostError;
         co_return refusal;
     }
     if (!_session)

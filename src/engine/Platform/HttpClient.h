@@ -49,6 +49,8 @@ class HttpClient {
 public:
     /// A longer answer is a failure.
     static constexpr std::size_t MaxBodyBytes = 1 << 20;
+    /// The error of an address that is not a web address.
+    static constexpr std::string_view NoHostError = "The address names no http or https host";
 
     HttpClient();
     ~HttpClient();

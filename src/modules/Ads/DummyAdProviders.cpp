@@ -13,9 +13,9 @@ void RvIntAdProviderDummy::Init() {
 }
 
 bool RvIntAdProviderDummy::TryStartShowRewarded() {
-    // One that is still loading gives way, or two would play.
-    _loading.Stop();
-    _loading = _tasks.Start(*this, AsyncShowRewarded());
+    // One that is still loading serves this request too.
+    if (!_loading.IsRunning())
+        _loading = _tasks.Start(*this, AsyncShowRewarded());
     return true;
 }
 

@@ -79,21 +79,22 @@ void AnalyticsManagerBase::SetCustomProperty(std::string_view name, const Analyt
 }
 
 void AnalyticsManagerBase::LogWarning(std::string_view tag, std::string_view msg) {
-    LogProblem(EventNameWarning(), tag, msg);
+    LogProblem(_dtoWarning, EventNameWarning(), tag, msg);
 }
 
 void AnalyticsManagerBase::LogError(std::string_view tag, std::string_view msg) {
-    LogProblem(EventNameError(), tag, msg);
+    LogProblem(_dtoError, EventNameError(), tag, msg);
 }
 
-void AnalyticsManagerBase::LogProblem(std::string_view eventName, std::string_view tag, std::string_view msg) {
+void AnalyticsManagerBase::LogProblem(AnalyticsEventDto& dto, std::string_view eventName, std::string_view tag,
+                                      std::string_view msg) {
     constexpr int shortLength = 100;
-    _dtoProblem.StartNew(eventName);
-    _dtoProblem.AddParam("tag", std::string(tag));
-    _dtoProblem.AddParam("msg2", std::string(msg));
-    _dtoProblem.AddParam("msg2_short", std::string(FirstCharacters(msg, shortLength)));
+    dto.StartNew(eventName);
+    dto.AddParam("tag", std::string(tag));
+    dto.AddParam("msg2", std::string(msg));
+    dto.AddParam("msg2_short", std::string(FirstCharacters(msg, shortLength)));
     for (const auto& provider : _providers)
-        provider->LogEvent(_dtoProblem);
+        provider->LogEvent(dto);
 }
 
 void AnalyticsManagerBase::LogOnBoarding(int step, bool isLast) {

@@ -50,7 +50,7 @@ protected:
 private:
     void BuildProviders(const AnalyticsManagerConfig& config);
     void ForwardAttribution();
-    void LogProblem(std::string_view eventName, std::string_view tag, std::string_view msg);
+    void LogProblem(AnalyticsEventDto& dto, std::string_view eventName, std::string_view tag, std::string_view msg);
 
     Loom::Engine& _engine;
     Sdks _sdks;
@@ -58,8 +58,8 @@ private:
     std::vector<std::unique_ptr<IAnalyticsProvider>> _providers;
     std::shared_ptr<AnalyticsAdjustBase> _adjust;
     std::shared_ptr<AnalyticsFirebaseMarketingBase> _firebaseMarketing;
-    /// The record of warnings and errors.
-    AnalyticsEventDto _dtoProblem;
+    AnalyticsEventDto _dtoWarning;
+    AnalyticsEventDto _dtoError;
     int _createdEventsCount = 0;
 };
 

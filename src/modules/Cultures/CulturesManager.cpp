@@ -36,8 +36,8 @@ void CulturesManager::BeginDetection(float timeoutSec) {
 }
 
 Loom::Task<> CulturesManager::GetCountryViaIpAsync(std::string url) {
-    const HttpClientProvider web(_engine.Http(), _timeout);
-    const WebProviderResponse response = co_await web.Get(url);
+    const HttpClientProvider webProvider(_engine.Http(), _timeout);
+    const WebProviderResponse response = co_await webProvider.Get(url);
     if (!response.IsSuccessful)
         co_return;
     _retrievedCountry = Loom::TryReadJson<IpData>(response.Message, _engine.Assets()).value_or(IpData()).Country;

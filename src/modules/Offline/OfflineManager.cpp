@@ -55,9 +55,12 @@ void OfflineManager::CatchUpWithNetTime() {
 
 Loom::Task<> OfflineManager::AsyncRetrieveNetTime() {
     _localToNetDelta.reset();
-    const HttpClientProvider web(_engine.Http(), RequestTimeoutSecs);
+    const HttpClientProvider webProvider(_engine.Http(), RequestTimeoutSecs);
     for (int attempt = 1;; ++attempt) {
-        const WebProviderResponse response = co_await web.Get(_url);
+        // Without a host this goes on for as long as the game runs.
+        WebProviderResponse response;
+        if (!HttpClientProvider::TryRefuse(_url))
+            response = co_await webProvider.Get(_url);
         const double localTime = LocalUtcNow();
         std::optional<double> netTime;
         if (response.IsSuccessful) {

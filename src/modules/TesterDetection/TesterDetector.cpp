@@ -34,10 +34,10 @@ Loom::Task<> TesterDetector::RetrieveStatusAsync() {
         co_return;
     }
 
-    const HttpClientProvider web(_engine.Http(), _timeout);
+    const HttpClientProvider webProvider(_engine.Http(), _timeout);
     const std::string url = Hosts::Of(_engine).Tester + "/check_tester";
     const Loom::FormField hash("hash256", GetSHA256(deviceId));
-    const WebProviderResponse response = co_await web.Post(url, std::span(&hash, 1));
+    const WebProviderResponse response = co_await webProvider.Post(url, std::span(&hash, 1));
     if (response.IsSuccessful)
         _status = response.Message == "1" ? ETesterStatus::Tester : ETesterStatus::User;
     TesterLog.Info("Status: {}", Core::EnumName(_status));

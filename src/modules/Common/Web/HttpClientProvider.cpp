@@ -10,27 +10,39 @@ namespace {
 using namespace Loom;
 
 constexpr const char* JsonType = "application/json";
+constexpr std::string_view TransferError = "TransferError";
+
+/// What a log line puts before the data that was posted.
+std::string_view DataLabel(std::string_view postData) {
+    return postData.empty() ? "" : ", data: ";
+}
+
+void LogFailure(std::string_view type, std::string_view url, std::string_view message, std::string_view postData) {
+    WebLog.Verbose("[{}] url: {}, Msg: {}{}{}", type, GetEndPoint(url), message, DataLabel(postData), postData);
+}
 
 Task<WebProviderResponse> PerformRequest(HttpClient& client, HttpRequest request) {
+    const std::string_view postData = request.Method == EHttpMethod::Post ? request.Body : std::string_view();
+    if (HttpClientProvider::TryRefuse(request.Url, postData))
+        co_return WebProviderResponse();
+
     HttpResponse response;
-    std::string failureType = "TransferError";
     try {
         response = co_await client.Send(request);
     } catch (const std::exception& failure) {
-        failureType = GetShortType(failure);
-        response.Error = failure.what();
+        LogFailure(GetShortType(failure), request.Url, failure.what(), postData);
+        co_return WebProviderResponse();
     }
 
     const bool isSuccessful = response.Outcome == EHttpOutcome::Answered && response.Status / 100 == 2;
-    const bool isDataLogged = !isSuccessful && request.Method == EHttpMethod::Post && !request.Body.empty();
-    const std::string data = isDataLogged ? ", data: " + request.Body : "";
+    const std::string_view data = isSuccessful ? std::string_view() : postData;
     const std::string_view endPoint = GetEndPoint(request.Url);
     if (response.Outcome == EHttpOutcome::Answered)
-        WebLog.Verbose("[{}] Msg: {}{}, url: {}", response.Status, response.Body, data, endPoint);
+        WebLog.Verbose("[{}] Msg: {}{}{}, url: {}", response.Status, response.Body, DataLabel(data), data, endPoint);
     else if (response.Outcome == EHttpOutcome::TimedOut)
-        WebLog.Verbose("[Timeout], url: {}, Msg: {}{}", endPoint, response.Error, data);
+        WebLog.Verbose("[Timeout], url: {}, Msg: {}{}{}", endPoint, response.Error, DataLabel(data), data);
     else
-        WebLog.Verbose("[{}] url: {}, Msg: {}{}", failureType, endPoint, response.Error, data);
+        LogFailure(TransferError, request.Url, response.Error, data);
     co_return WebProviderResponse{isSuccessful, std::move(response.Body)};
 }
 
@@ -65,6 +77,13 @@ Task<WebProviderResponse> HttpClientProvider::Post(std::string url, std::string 
 Task<WebProviderResponse> HttpClientProvider::SendRequestInIntervalsAsync(std::string url, std::string content) const {
     const EHttpMethod method = content.empty() ? EHttpMethod::Get : EHttpMethod::Post;
     return RepeatRequest(_client, {method, std::move(url), std::move(content), JsonType, _currTimeout});
+}
+
+bool HttpClientProvider::TryRefuse(std::string_view url, std::string_view postData) {
+    if (IsWebAddress(url))
+        return false;
+    LogFailure(TransferError, url, HttpClient::NoHostError, postData);
+    return true;
 }
 
 } // namespace PelluxModules

@@ -32,6 +32,10 @@ public:
     /// first minute of waiting, then at long ones.
     Loom::Task<WebProviderResponse> SendRequestInIntervalsAsync(std::string url, std::string content) const;
 
+    /// Fails a request to an address without a host on the spot, with its log line, and tells whether it did. Every
+    /// request begins this way; a caller that asks first spares itself the task, and so any allocation.
+    static bool TryRefuse(std::string_view url, std::string_view postData = {});
+
 private:
     Loom::HttpClient& _client;
     float _currTimeout;
