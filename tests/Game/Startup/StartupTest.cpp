@@ -1,12 +1,11 @@
 #include "Game/Scripts/UI/Splashes/UiPrivacyPolicySplash.h"
 #include "engine/Localization/Localization.h"
 #include "engine/Platform/Preferences.h"
+#include "support/RealTime.h"
 #include "support/WebServer.h"
 #include "support/game/GameDriver.h"
 
 #include <gmock/gmock.h>
-
-#include <thread>
 
 namespace Game {
 namespace {
@@ -65,11 +64,9 @@ TEST(Startup, GoesOnWhenTheServicesNeverAnswer) {
         {.IsLaunched = false,
          .Settings = fmt::format(R"("Hosts": {{"GeoIp": "{0}", "Time": "{0}", "Tester": "{0}"}})", server.Host())});
     game.Boot();
-    // Time limits run on the real clock, so the frames keep pace with it.
-    EXPECT_TRUE(game.WaitUntil([&] {
-        std::this_thread::sleep_for(std::chrono::duration<double>(game.FrameSeconds));
-        return !game.Object("loading_splash").IsActive();
-    }));
+    game.Wait(1);
+    Testing::SpinUntil(game, [&] { return !game.SentEvents("game").empty(); });
+    EXPECT_TRUE(game.WaitUntil([&] { return !game.Object("loading_splash").IsActive(); }));
     EXPECT_FALSE(game.Ctx().IsTester());
     EXPECT_EQ(game.Exceptions(), "");
 }

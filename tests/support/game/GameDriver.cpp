@@ -48,7 +48,7 @@ GameDriver::GameDriver(GameOptions options) : _options(std::move(options)) {
 
 void GameDriver::Boot() {
     if (_options.IsConsentGiven)
-        (*this)->Prefs().SetInt(UiPrivacyPolicySplash::PrefKey, 1);
+        (*this)->Prefs().SetInt(UiPrivacyPolicySplash::PpKey, 1);
     _ctx = (*this)->Scene().Load("main").FindInChildren<GameCtx>();
     QuorLogger::EvLog.Subscribe([this](const QuorDebugConsole::LogItem& log) { _logs.push_back(log); });
 }

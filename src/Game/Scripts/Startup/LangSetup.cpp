@@ -18,6 +18,10 @@ void Note(std::string_view text) {
     QuorLogger::Info(QA::ELogTag::Localization, text);
 }
 
+std::string GetLocaleLang(const Locale& locale) {
+    return locale.Language();
+}
+
 } // namespace
 
 LOOM_COMPONENT(LangSetup)
@@ -42,9 +46,9 @@ void LangSetup::SetLocale(PelluxModules::CulturesManager& culturesManager, const
     Localization& localization = GetEngine().Localization();
     const std::span<const Locale> locales = localization.Available();
 
-    if (localization.Selected().Language() == lang) {
+    if (GetLocaleLang(localization.Selected()) == lang) {
         Note(fmt::format("lang {} already set", lang));
-    } else if (const auto locale = std::ranges::find(locales, lang, &Locale::Language); locale != locales.end()) {
+    } else if (const auto locale = std::ranges::find(locales, lang, GetLocaleLang); locale != locales.end()) {
         localization.Select(*locale);
         Note(fmt::format("lang {} set", lang));
     } else {

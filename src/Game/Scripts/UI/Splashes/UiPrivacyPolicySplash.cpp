@@ -13,7 +13,7 @@ LOOM_COMPONENT(UiPrivacyPolicySplash)
 
 Task<> UiPrivacyPolicySplash::Show(DocumentsSettings documents) {
     Preferences& prefs = GetEngine().Prefs();
-    if (prefs.GetInt(PrefKey) == 1)
+    if (prefs.GetInt(PpKey) == 1)
         co_return;
 
     _termsButton->UpdateOnClick([this, address = documents.Terms] { GetEngine().Shell().OpenAddress(address); });
@@ -24,7 +24,7 @@ Task<> UiPrivacyPolicySplash::Show(DocumentsSettings documents) {
     GetObject().SetActive(true);
     co_await WaitUntil([this] { return _isConfirmed; });
     GetObject().SetActive(false);
-    prefs.SetInt(PrefKey, 1);
+    prefs.SetInt(PpKey, 1);
 }
 
 } // namespace Game

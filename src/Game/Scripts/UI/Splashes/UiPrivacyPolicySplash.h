@@ -12,7 +12,7 @@ namespace Game {
 /// Asks once for the player's consent, with links to the two documents.
 class UiPrivacyPolicySplash final : public Component {
 public:
-    static constexpr std::string_view PrefKey = "is_privacy_accepted";
+    static constexpr std::string_view PpKey = "is_privacy_accepted";
 
     /// Ends when the player has confirmed; at once when they did so on an earlier launch.
     Task<> Show(DocumentsSettings documents);
