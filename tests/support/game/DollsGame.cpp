@@ -43,15 +43,19 @@ DollsGame::DollsGame(const DollLevels& dolls, float ms, int waveIdx) {
     RelaunchWith([&](ModelGame& model) {
         model.Player->Ms = ms;
         model.Battle->WaveIdx = waveIdx;
-        model.Dorm->EcsDto = DormEcsDto{dolls.Dorm};
-        model.Mines->EcsDto = MinesEcsDto{{ToMine(dolls.Wood), ToMine(dolls.Stone), {}}};
-        model.Closet->IsUnlocked = dolls.Closet.has_value();
-        model.Closet->EcsDto = ClosetEcsDto{ToSpot(dolls.Closet.value_or(0))};
+        LayOut(model, dolls);
         // This weapon is not available yet, so a doll in the closet stays there.
         model.Closet->WeaponIdx = 2;
     });
     Service<TutorialService>().DisableAutoMergeOnCollide();
     Settle();
+}
+
+void DollsGame::LayOut(ModelGame& model, const DollLevels& dolls) {
+    model.Dorm->EcsDto = DormEcsDto{dolls.Dorm};
+    model.Mines->EcsDto = MinesEcsDto{{ToMine(dolls.Wood), ToMine(dolls.Stone), {}}};
+    model.Closet->IsUnlocked = dolls.Closet.has_value();
+    model.Closet->EcsDto = ClosetEcsDto{ToSpot(dolls.Closet.value_or(0))};
 }
 
 DollLevels DollsGame::Dolls() {

@@ -47,6 +47,12 @@ public:
     /// The name of the sprite that an object shows, in the world or on a canvas.
     const std::string& SpriteOf(std::string_view path) const;
     bool IsShown(std::string_view path) const { return Object(path).IsActiveInScene(); }
+
+protected:
+    /// Leaves it to the subclass to lay dolls out. A template, so that a braced list still means DollLevels.
+    explicit DollsGame(std::same_as<GameOptions> auto options) : GameDriver(std::move(options)) {}
+
+    static void LayOut(ModelGame& model, const DollLevels& dolls);
 };
 
 } // namespace Game

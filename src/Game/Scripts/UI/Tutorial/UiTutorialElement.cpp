@@ -15,6 +15,8 @@ void UiTutorialElement::Highlight(int sortingLayerId) {
     _tempHitTester = GetObject().AddComponent<CanvasHitTester>();
     Lift();
     Show();
+    if (_subject)
+        _subject->Highlight(sortingLayerId);
     SetEnabled(true);
 }
 
@@ -25,6 +27,8 @@ void UiTutorialElement::UnHighlight() {
     _tempHitTester->Destroy();
     _tempCanvas->Destroy();
     Hide();
+    if (_subject)
+        _subject->UnHighlight();
     SetEnabled(false);
 }
 

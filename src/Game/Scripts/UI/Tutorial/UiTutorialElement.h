@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Game/Scripts/UI/Tutorial/UiTutorialElementFinger.h"
+#include "Game/Scripts/World/Tutorial/WorldTutorialElement.h"
 #include "engine/Canvas/Canvas.h"
 #include "engine/Canvas/CanvasHitTester.h"
 
@@ -21,12 +22,14 @@ private:
     void OnUpdate() override;
     void Lift();
 
+    /// Optional: what the button buys, which is highlighted with it.
+    Ref<WorldTutorialElement> _subject;
     bool _isHighlighted = false;
     Ref<Canvas> _tempCanvas;
     Ref<CanvasHitTester> _tempHitTester;
     int _tempSortingLayerId = 0;
 
-    CORE_DERIVED_FIELDS(UiTutorialElement, UiTutorialElementFinger)
+    CORE_DERIVED_FIELDS(UiTutorialElement, UiTutorialElementFinger, _subject)
 };
 
 } // namespace Game

@@ -1,6 +1,7 @@
 #include "Game/Scripts/World/Tutorial/WorldTutorialElement.h"
 
 #include "engine/Scene/ComponentType.h"
+#include "engine/Scene/SceneObject.h"
 
 namespace Game {
 
@@ -14,6 +15,8 @@ void WorldTutorialElement::Highlight(int sortingLayerId) {
     _isHighlighted = true;
     Lift();
     SetEnabled(true);
+    if (_markerGO)
+        _markerGO->SetActive(true);
 }
 
 void WorldTutorialElement::UnHighlight() {
@@ -24,6 +27,8 @@ void WorldTutorialElement::UnHighlight() {
     SetLayer(_initSortingLayerId);
     _isHighlighted = false;
     SetEnabled(false);
+    if (_markerGO)
+        _markerGO->SetActive(false);
 }
 
 void WorldTutorialElement::OnUpdate() {

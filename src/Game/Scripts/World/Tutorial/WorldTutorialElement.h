@@ -25,11 +25,13 @@ private:
     // At least one of these two is set.
     Ref<SpriteView> _renderer;
     Ref<DrawGroup> _sortingGroup;
+    /// Optional: shown while the object is highlighted, for one too small to catch the eye by itself.
+    Ref<SceneObject> _markerGO;
     bool _isHighlighted = false;
     int _initSortingLayerId = 0;
     int _tutorialSortingLayerId = 0;
 
-    CORE_FIELDS(WorldTutorialElement, _renderer, _sortingGroup)
+    CORE_FIELDS(WorldTutorialElement, _renderer, _sortingGroup, _markerGO)
 };
 
 } // namespace Game

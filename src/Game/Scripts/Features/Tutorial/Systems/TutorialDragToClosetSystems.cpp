@@ -27,6 +27,8 @@ void TutorialDragToClosetSystem::Begin() {
 
 bool TutorialDragToClosetSystem::AdvanceDrag() {
     if (_barrackDollsChangedEv.IsEmpty()) {
+        // The debug console can take resources away meanwhile.
+        TutorialHelper::ValidateResForDollEquip(*_closetService, *_resService, _resChangedEv);
         HintDrag(Loc().Closet().TutorialDragArrow().Position());
         return false;
     }
