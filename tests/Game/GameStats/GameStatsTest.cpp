@@ -80,6 +80,10 @@ TEST(GameStats, TimeAwayCountsOnceAndOnlyAsRealTime) {
     EXPECT_THAT(game.Logs("Offline"), testing::Contains("3600 at offline").Times(1));
     game.Wait(0.6);
     EXPECT_EQ(stats.MinsInGameFromInstall(), 2);
+
+    // A time service that answers with the year 9999.
+    game.Service<GameStatsService>().AddOfflineSecs(2.5e11f);
+    EXPECT_EQ(game.Service<GameStatsService>().MinsInRealFromInstall(), std::numeric_limits<int>::max());
 }
 
 TEST(GameStats, FramesStillCountAfterAMonth) {

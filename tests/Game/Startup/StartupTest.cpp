@@ -1,3 +1,4 @@
+#include "Game/Scripts/Globals/Logging.h"
 #include "Game/Scripts/UI/Splashes/UiPrivacyPolicySplash.h"
 #include "engine/Localization/Localization.h"
 #include "engine/Platform/Preferences.h"
@@ -69,6 +70,33 @@ TEST(Startup, GoesOnWhenTheServicesNeverAnswer) {
     EXPECT_TRUE(game.WaitUntil([&] { return !game.Object("loading_splash").IsActive(); }));
     EXPECT_FALSE(game.Ctx().IsTester());
     EXPECT_EQ(game.Exceptions(), "");
+}
+
+TEST(Startup, TheSplashNeverGoesBackForAStepsLateReports) {
+    GameDriver game({.IsConsentGiven = false, .IsLaunched = false});
+    game.Boot();
+    game.Wait(1);
+    EXPECT_EQ(game.Text("loading_splash/progress"), "25%");
+    game.TapOn("consent_splash/confirm");
+    game.Wait(1);
+    EXPECT_EQ(game.Text("loading_splash/progress"), "65%");
+}
+
+TEST(Startup, CrashReportsGetTheErrorsAndTheAnalyticsIdOrGiveUpOnIt) {
+    const char* journal = "data/journals/crashes.txt";
+    GameDriver game;
+    game.Wait(1);
+    QuorLogger::Err(QA::ELogTag::Saves, "disk on fire");
+    EXPECT_THAT(game.Dir.Read(journal), HasSubstr("exception [Saves] disk on fire"));
+    EXPECT_THAT(game.Dir.Read(journal), testing::ContainsRegex("key dtd_id=[0-9a-f]{8}"));
+
+    game.Dir.Write("settings.json", R"({"ModulesSettings": {"IsAnalyticsProduction": false}})");
+    game.Restart();
+    game.Launch();
+    game.Wait(9.5);
+    EXPECT_THAT(game.Dir.Read(journal), testing::Not(HasSubstr("undef")));
+    game.Wait(1);
+    EXPECT_THAT(game.Dir.Read(journal), HasSubstr("key dtd_id=undef"));
 }
 
 TEST(Startup, RefusesAWrongSettingByName) {

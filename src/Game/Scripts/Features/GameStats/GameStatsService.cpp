@@ -2,6 +2,9 @@
 
 #include "Game/Scripts/Startup/ICtx.h"
 
+#include <cmath>
+#include <limits>
+
 namespace Game {
 namespace {
 
@@ -12,7 +15,9 @@ void AddSecs(float& total, double& remainder, float secs) {
 }
 
 int ToMins(float secs) {
-    return static_cast<int>(secs / 60.);
+    // Time away comes from outside the game, and may be more minutes than an int holds.
+    constexpr double limit = std::numeric_limits<int>::max();
+    return static_cast<int>(std::fmin(std::fmax(secs / 60., -limit), limit));
 }
 
 } // namespace
