@@ -17,6 +17,7 @@ public:
     /// The path of a program of this build.
     static std::string Built(std::string_view name);
 
+    int Id() const { return _id; }
     /// Its standard output and error so far.
     std::string Output() const { return _dir.Read("output"); }
     /// Whether `text` is written within half a minute, after what the previous call found.
