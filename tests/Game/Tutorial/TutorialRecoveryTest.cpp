@@ -124,15 +124,12 @@ TEST(TutorialRecovery, TheAutoMergeStepCopesWithAFullDormAndWithNoPair) {
 }
 
 TEST(TutorialRecovery, AGiftThatRoundingLeavesShortIsMadeUp) {
-    // Beyond the price table prices are fractions, and for some of these powers two of them don't add up exactly.
-    for (const std::vector<int>& miners :
-         {std::vector{3, 1}, {3, 2}, {3, 2, 1}, {4}, {4, 1}, {4, 2}, {4, 2, 1}, {4, 3}}) {
-        TutorialGame game;
-        game.GoTo(9, {.Wood = miners}, 0.1f);
-        game.TapOn("buy_one");
-        game.TapOn("buy_one");
-        EXPECT_EQ(game.Dolls().Dorm.size(), 2u) << game.Dolls();
-    }
+    // At a power of 17, the sum of the next two prices less the first is a hair below the second.
+    TutorialGame game;
+    game.GoTo(9, {.Wood{4, 4, 1}});
+    game.TapOn("buy_one");
+    game.TapOn("buy_one");
+    EXPECT_EQ(game.Dolls().Dorm.size(), 2u);
 }
 
 TEST(TutorialRecovery, AStepWaitsForTheDollInThePlayersHand) {
@@ -153,12 +150,13 @@ TEST(TutorialRecovery, AStepWaitsForTheDollInThePlayersHand) {
     EXPECT_EQ(game.ShownStep(), 14);
 }
 
-TEST(TutorialRecovery, ASwipeUnderWayCannotCarryTheStepOutOfView) {
+TEST(TutorialRecovery, TheCameraCannotBeScrolledAwayFromAStep) {
     TutorialGame game;
-    game.GoTo(8, {.Wood{3}});
+    game.GoTo(8, {.Wood{3}}, 30);
+    // A turn of the wheel starts a swipe even on the overlay, which would then refuse the swipe back.
     const Vector2 grass = game.ToScreen(game.Object("closet").Position() + Vector2(4, 2));
     game.Press(grass);
-    ASSERT_TRUE(game.WaitUntil([&] { return game.ShownStep() == 8; }));
+    game.Wheel(1);
     for (int frame = 1; frame <= 20; ++frame)
         game.Move(grass * Vector2(1, 1 - frame / 21.f));
     game.Release();

@@ -40,7 +40,7 @@ void TutorialStepSystem::Run() {
         SetControlsLocked(false);
     }
 
-    // Once is not enough: a swipe begun before the overlay came up could carry the step out of view for good.
+    // Once is not enough: the wheel gets past the overlay, and could carry the step out of view for good.
     if (_isShown)
         MoveCamera(_view);
 }
