@@ -215,5 +215,24 @@ TEST_F(PhysicsTest, PointQuerySeesLiveCollidersWhereTheyAreNow) {
               0);
 }
 
+TEST(Physics, ABodyThatIsPutOutOfTheWorldComesBack) {
+    BallBox box;
+    for (const float nowhere : {std::nanf(""), std::numeric_limits<float>::max()}) {
+        SceneObject& ball = box.Drop("ball", {2, 3});
+        box.Game.Step();
+        ball.SetPosition({nowhere, 0});
+        box.Game.Step();
+        EXPECT_LT(Distance(ball.Position(), {2, 3}), 0.1f);
+
+        ball.SetActive(false);
+        ball.SetRotation(nowhere);
+        ball.SetActive(true);
+        box.Game.Step();
+        EXPECT_NEAR(ball.Rotation(), 0, 1);
+        ball.SetActive(false);
+    }
+    EXPECT_EQ(box.Game.Logged(ELogSeverity::Warning).size(), 4u);
+}
+
 } // namespace
 } // namespace Loom

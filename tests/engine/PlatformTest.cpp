@@ -85,6 +85,11 @@ TEST(Shell, TheAdvertisingIdBelongsToTheInstallation) {
     game.Restart();
     EXPECT_EQ(game->Shell().AdvertisingId(), id);
     EXPECT_NE(TestEngine()->Shell().AdvertisingId(), id);
+
+    for (const std::string& damaged : {id + id, std::string(id.size(), '\0')}) {
+        game.Dir.Write("data/advertising_id", damaged);
+        EXPECT_THAT(game->Shell().AdvertisingId(), testing::MatchesRegex("[-0-9a-f]{36}"));
+    }
 }
 
 TEST(Journal, KeepsTheNewestLinesInBoundedRoom) {

@@ -63,6 +63,19 @@ TEST(Scene, CallsAComponentThroughItsLifeAndRemovesItAtTheEndOfTheFrame) {
     EXPECT_THROW(*probe, NullError);
 }
 
+TEST(Scene, WhatIsAddedToADyingObjectEndsLikeTheRest) {
+    struct Bequest final : Component {
+        void OnDestroy() override { GetObject().CreateChild("heir").AddComponent<Probe>().Calls = Calls; }
+        std::shared_ptr<std::string> Calls;
+    };
+    TestEngine engine;
+    SceneObject& dying = engine.Load("{}");
+    const auto calls = dying.AddComponent<Bequest>().Calls = std::make_shared<std::string>();
+    dying.Destroy();
+    engine.Step();
+    EXPECT_EQ(*calls, "disable destroy ");
+}
+
 TEST(Scene, AnExceptionStopsOneCallbackAndReachesTheLog) {
     TestEngine engine;
     engine.Load(R"({"Probe": {"IsFailing": true}})");
@@ -115,6 +128,7 @@ TEST(Templates, ReportWhatIsBrokenWithFileAndPath) {
         {R"({"Probe": {"Peer": "a"}, "children": [{"name": "a"}]})", "\"a\" has no Probe"},
         {R"({"Probe": {"Recipes": ["pie"]}})", "/Probe/Recipes/0: there is no \"pie\" in configs"},
         {R"({"children": [{"template": "test1"}]})", "contains itself"},
+        {R"({"children": [{"name": "a", "template": 5}]})", "/a/template: expected a text"},
         {R"({"overrides": {"a": {}}})", "/overrides/a: there is no such object to override"},
         {R"({"name": )", "templates/test1.json: parse error at line 1"},
     };

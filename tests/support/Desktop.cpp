@@ -2,6 +2,8 @@
 
 #include "core/Exception.h"
 
+#include <X11/Xlib.h>
+
 #include <iterator>
 #include <sstream>
 
@@ -21,13 +23,27 @@ Desktop::Desktop() : _server({"sh", "-c", "exec Xvfb -displayfd 1 -noreset -scre
     _display = "DISPLAY=:" + std::to_string(std::stoi(_server.Output()));
 }
 
-void Desktop::Do(const std::string& title, const std::string& actions) const {
+std::string Desktop::Do(const std::string& title, const std::string& actions) const {
     Words words{"search", "--sync", "--onlyvisible", "--name", title};
     std::istringstream stream(actions);
     words.insert(words.end(), std::istream_iterator<std::string>(stream), {});
     Process tool(Command({_display}, "xdotool", words));
     if (tool.Finish() != 0)
         throw Core::Exception("xdotool {} failed: {}", actions, tool.Output());
+    return tool.Output();
+}
+
+void Desktop::Close(const std::string& title) const {
+    const ::Window window = std::stoul(Do(title, ""));
+    ::Display* server = XOpenDisplay(_display.substr(_display.find(':')).c_str());
+    if (!server)
+        throw Core::Exception("cannot reach {}", _display);
+    const auto atom = [server](const char* name) { return XInternAtom(server, name, False); };
+    XEvent event{
+        .xclient = {.type = ClientMessage, .window = window, .message_type = atom("WM_PROTOCOLS"), .format = 32}};
+    event.xclient.data.l[0] = static_cast<long>(atom("WM_DELETE_WINDOW"));
+    XSendEvent(server, window, False, NoEventMask, &event);
+    XCloseDisplay(server);
 }
 
 } // namespace Testing

@@ -18,7 +18,10 @@ public:
     /// The entry of the environment that puts a program on it.
     const std::string& Display() const { return _display; }
     /// Runs xdotool once the window with this title is there; in `actions` it is %1. Throws when that fails.
-    void Do(const std::string& title, const std::string& actions) const;
+    /// Gives what it printed.
+    std::string Do(const std::string& title, const std::string& actions) const;
+    /// Sends that window what a window manager sends for its close button.
+    void Close(const std::string& title) const;
 
 private:
     Process _server;

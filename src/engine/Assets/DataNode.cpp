@@ -17,7 +17,7 @@ std::string Step(const std::string& key, const Json& value) {
     if (!value.is_object() || !value.contains("name") || !value["name"].is_string())
         return key;
     std::string step = value["name"];
-    if (const auto origin = value.find("template"); origin != value.end())
+    if (const auto origin = value.find("template"); origin != value.end() && origin->is_string())
         step += fmt::format("(from {})", origin->get<std::string>());
     return step;
 }

@@ -6,6 +6,8 @@
 #include "engine/Physics/Simulation.h"
 #include "engine/Scene/ComponentType.h"
 
+#include <box2d/box2d.h>
+
 #include <algorithm>
 #include <utility>
 

@@ -5,6 +5,8 @@
 #include "engine/Physics/PhysicsBody.h"
 #include "engine/Physics/Simulation.h"
 
+#include <box2d/box2d.h>
+
 #include <algorithm>
 #include <utility>
 

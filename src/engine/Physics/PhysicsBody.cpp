@@ -5,11 +5,24 @@
 #include "engine/Physics/Simulation.h"
 #include "engine/Scene/ComponentType.h"
 
+#include <box2d/box2d.h>
+
 #include <utility>
 
 namespace Loom {
 
 LOOM_COMPONENT(PhysicsBody)
+
+namespace {
+
+/// The simulation ends the process over a number that it cannot compute with, so it never gets one beyond this.
+constexpr float MaxMagnitude = 1e7f;
+
+bool IsComputable(float value) {
+    return std::abs(value) <= MaxMagnitude;
+}
+
+} // namespace
 
 void PhysicsBody::SetStatic(bool isStatic) {
     _isStatic = isStatic;
@@ -29,7 +42,7 @@ bool PhysicsBody::IsSleeping() const {
 }
 
 void PhysicsBody::OnEnable() {
-    _shown = ObjectPose();
+    _shown = SoundPose();
     b2BodyDef definition;
     definition.type = _isStatic ? b2_staticBody : b2_dynamicBody;
     definition.position = ToSimulation(_shown.Position);
@@ -66,8 +79,18 @@ PhysicsBody::Pose PhysicsBody::SimulatedPose() const {
     return {FromSimulation(_body->GetPosition()), _body->GetAngle() * RadToDeg};
 }
 
-bool PhysicsBody::FollowObject() {
+PhysicsBody::Pose PhysicsBody::SoundPose() {
     const Pose pose = ObjectPose();
+    if (IsComputable(pose.Position.x) && IsComputable(pose.Position.y) && IsComputable(pose.Degrees))
+        return pose;
+    GetEngine().Log().Warning(fmt::format("{} is out of the world, and is put back", GetObject().Name()));
+    GetObject().SetPosition(_beforeStep.Position);
+    GetObject().SetRotation(_beforeStep.Degrees);
+    return _beforeStep;
+}
+
+bool PhysicsBody::FollowObject() {
+    const Pose pose = SoundPose();
     if (std::exchange(_shown, pose) == pose)
         return false;
     _body->SetTransform(ToSimulation(pose.Position), pose.Degrees * DegToRad);

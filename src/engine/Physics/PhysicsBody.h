@@ -34,6 +34,8 @@ private:
 
     Pose ObjectPose() const;
     Pose SimulatedPose() const;
+    /// The object's pose. An object that is absurdly far, or at no number at all, first goes back to the body.
+    Pose SoundPose();
     /// Takes over a move that code made to the object, and tells whether there was one.
     bool FollowObject();
     void PrepareStep();

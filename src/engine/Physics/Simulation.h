@@ -1,23 +1,20 @@
 #pragma once
 
-// For the source files of this folder only: it brings in Box2D.
+// Between the engine's types and Box2D's, for the source files of this folder.
 
-#include "engine/Physics/Collider.h"
+#include "core/Math.h"
 
-#include <box2d/box2d.h>
+class b2Fixture;
+struct b2Vec2;
 
 namespace Loom {
 
-inline b2Vec2 ToSimulation(Vector2 v) {
-    return {v.x, v.y};
-}
+class Collider;
 
-inline Vector2 FromSimulation(b2Vec2 v) {
-    return {v.x, v.y};
-}
+b2Vec2 ToSimulation(Core::Vector2 v);
+Core::Vector2 FromSimulation(const b2Vec2& v);
 
-inline Collider& ColliderOf(b2Fixture& fixture) {
-    return *reinterpret_cast<Collider*>(fixture.GetUserData().pointer);
-}
+/// The collider that made `fixture`.
+Collider& ColliderOf(b2Fixture& fixture);
 
 } // namespace Loom

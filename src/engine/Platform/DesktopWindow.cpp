@@ -1,5 +1,8 @@
 #include "engine/Platform/DesktopWindow.h"
 
+#include "core/Exception.h"
+
+#include <SDL.h>
 #include <SDL_image.h>
 
 #include <algorithm>

@@ -5,6 +5,10 @@
 #include "engine/Input/InputSource.h"
 #include "engine/Render/SdlRenderer.h"
 
+union SDL_Event;
+struct SDL_TouchFingerEvent;
+struct SDL_WindowEvent;
+
 namespace Loom {
 
 /// A window that stands in for a phone's screen, the mouse being a finger.

@@ -35,6 +35,8 @@ public:
 
     /// From the present drawable's world into screen pixels from the lower left, for text to find its size and grid.
     const Affine& ToScreen() const { return _toScreen; }
+    /// The alpha that the present drawable inherits.
+    float Alpha() const { return _alpha; }
     /// Whether any of `rect` may show, so that a drawable can skip posing or meshing.
     bool IsVisible(const Affine& toWorld, const Rect& rect) const;
 

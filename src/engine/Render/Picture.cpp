@@ -1,5 +1,6 @@
 #include "engine/Render/Picture.h"
 
+#include "core/Exception.h"
 #include "engine/Platform/Sdl.h"
 
 #include <SDL_image.h>

@@ -8,6 +8,7 @@
 #include "engine/Render/Painter.h"
 #include "engine/Render/SortingLayers.h"
 #include "engine/Scene/Scene.h"
+#include "engine/Text/GlyphCache.h"
 
 #include <algorithm>
 
@@ -63,10 +64,7 @@ void RenderSystem::Draw(IRenderer& renderer) {
         }
     }
 
-    const int glyphGeneration = _glyphs.Generation();
-    Paint(cameras);
-    if (_glyphs.Generation() != glyphGeneration)
-        Paint(cameras);
+    _engine.Glyphs().FitFrame([this, &cameras] { Paint(cameras); });
 
     renderer.BeginFrame(device.ScreenWidth, device.ScreenHeight, Pixel::From(clear.WithAlpha(1)));
     _drawCalls = _painter->Submit(renderer);

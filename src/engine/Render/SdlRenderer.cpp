@@ -2,6 +2,7 @@
 
 #include "engine/Assets/DataNode.h"
 
+#include <SDL.h>
 #include <SDL_image.h>
 
 namespace Loom {

@@ -68,23 +68,29 @@ void Scene::Animate() {
     RunList(_animated, &Component::_animate, [](Component& component) { component.OnAnimate(); });
 }
 
-void Scene::Retire(Component& component) {
+bool Scene::Retire(Component& component) {
     component._isDestroyed = true;
     component.RefreshLive();
-    if (std::exchange(component._isLoaded, false))
-        _engine.Log().Guard([&] { component.OnDestroy(); });
+    if (!std::exchange(component._isLoaded, false))
+        return false;
+    _engine.Log().Guard([&] { component.OnDestroy(); });
+    return true;
+}
+
+bool Scene::RetireDestroyed() {
+    bool isAnyCalled = false;
+    // By index: the callbacks may destroy more.
+    for (std::size_t i = 0; i < _destroyedComponents.size(); ++i)
+        isAnyCalled |= Retire(*_destroyedComponents[i]);
+    for (std::size_t i = 0; i < _destroyedObjects.size(); ++i)
+        for (const Ref<Component>& component : _destroyedObjects[i]->FindAllInChildren<Component>())
+            isAnyCalled |= Retire(*component);
+    return isAnyCalled;
 }
 
 void Scene::RemoveDestroyed() {
-    // Callbacks first, and by index: they may destroy more.
-    std::size_t objects = 0;
-    std::size_t components = 0;
-    while (objects < _destroyedObjects.size() || components < _destroyedComponents.size()) {
-        if (components < _destroyedComponents.size())
-            Retire(*_destroyedComponents[components++]);
-        else
-            for (const Ref<Component>& component : _destroyedObjects[objects++]->FindAllInChildren<Component>())
-                Retire(*component);
+    // A callback may also add to an object that is about to go, and nothing may go while it is still live.
+    while (RetireDestroyed()) {
     }
 
     const auto remove = [](auto& owners, const auto* target) {

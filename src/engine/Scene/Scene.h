@@ -60,7 +60,9 @@ private:
     void Enlist(Component& component);
     template <class Call>
     void RunList(std::vector<Ref<Component>>& list, Component::Listing Component::*listing, Call call);
-    void Retire(Component& component);
+    /// These two disable what is about to be removed and give it its last callback. False when that was done before.
+    bool Retire(Component& component);
+    bool RetireDestroyed();
 
     Engine& _engine;
     SceneObject _root;

@@ -1,6 +1,7 @@
 #include "engine/Text/Font.h"
 
 #include "engine/Assets/AssetStore.h"
+#include "engine/Platform/Sdl.h"
 
 #include <SDL_ttf.h>
 
@@ -69,9 +70,8 @@ public:
         const GlyphMetrics ink = Measure(code);
         if (ink.Right <= ink.Left || ink.Top <= ink.Bottom)
             return {};
-        const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> picture(
-            TTF_RenderGlyph32_Shaded(_font.get(), Provided(code), {255, 255, 255, 255}, {0, 0, 0, 255}),
-            &SDL_FreeSurface);
+        const Sdl::Owned<SDL_Surface> picture(
+            TTF_RenderGlyph32_Shaded(_font.get(), Provided(code), {255, 255, 255, 255}, {0, 0, 0, 255}));
         if (!picture)
             return {};
 

@@ -1,8 +1,10 @@
 #include "engine/Text/GlyphCache.h"
 
+#include "core/Exception.h"
 #include "engine/Text/Font.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Loom {
 namespace {
@@ -16,6 +18,14 @@ constexpr float ThickeningStepsPerEm = 200;
 /// Glyphs don't sit on the screen's grid, so small ones need finer pictures to look alike wherever they fall.
 constexpr float Oversampling = 1.5f;
 constexpr float LargestOversampled = 40;
+
+/// Glyphs that fill less of the area than this fit it one step larger too, with room to spare.
+constexpr int RoomyPixels = GlyphArea::Width * GlyphArea::Height / 4;
+
+/// How much of a pixel is covered by a shape whose edge is `depth` pixels beyond its centre.
+float Covered(float depth) {
+    return Clamp01(0.5f + depth);
+}
 
 } // namespace
 
@@ -31,10 +41,37 @@ GlyphCache::Glyph GlyphCache::Get(char32_t code, Cut cut) {
         _generation = _area.Generation();
         _glyphs.clear();
     }
-    const std::uint64_t key = std::uint64_t{code} << 16 | cut.SizeStep << 8 | cut.Thickening;
-    if (const auto known = _glyphs.find(key); known != _glyphs.end())
-        return known->second;
-    return _glyphs[key] = Rasterize(code, cut);
+    cut.SizeStep = static_cast<std::uint8_t>(std::max(cut.SizeStep - _coarseness, 0));
+    const std::uint64_t key =
+        std::uint64_t{code} << 24 | cut.SizeStep << 16 | cut.Thickening << 8 | cut.Hollow.value_or(0xFF);
+    auto known = _glyphs.find(key);
+    if (known == _glyphs.end())
+        known = _glyphs.emplace(key, Entry{Rasterize(code, cut)}).first;
+
+    auto& [glyph, pass] = known->second;
+    if (std::exchange(pass, _pass) != _pass)
+        _passPixels += glyph.Box.Width * glyph.Box.Height;
+    return glyph;
+}
+
+void GlyphCache::FitFrame(const std::function<void()>& paint) {
+    // The first overflow may only have cleared out the glyphs of earlier frames.
+    if (!TryPass(paint)) {
+        while (!TryPass(paint) && _coarseness < Count(Sizes) - 1) {
+            ++_coarseness;
+            _area.Reset();
+        }
+    } else if (_coarseness > 0 && _passPixels < RoomyPixels) {
+        --_coarseness;
+    }
+}
+
+bool GlyphCache::TryPass(const std::function<void()>& paint) {
+    const int generation = _area.Generation();
+    ++_pass;
+    _passPixels = 0;
+    paint();
+    return _area.Generation() == generation;
 }
 
 GlyphCache::Glyph GlyphCache::Rasterize(char32_t code, Cut cut) {
@@ -54,8 +91,11 @@ GlyphCache::Glyph GlyphCache::Rasterize(char32_t code, Cut cut) {
     for (int y = height - 1; y >= 0; --y) {
         for (int x = 0; x < width; ++x) {
             const float distance = shape.DistanceAt(bounds.Min() + (Vector2(x, y) + 0.5f) / pixelsPerEm);
-            const float coverage = Clamp01(0.5f + (thickening - distance) * pixelsPerEm);
-            _coverage.push_back(static_cast<std::uint8_t>(RoundToInt(coverage * 255)));
+            float coverage = Covered((thickening - distance) * pixelsPerEm);
+            // The hole is a little smaller than the letter, so that no seam shows between their soft edges.
+            if (cut.Hollow)
+                coverage -= Covered((*cut.Hollow / ThickeningStepsPerEm - distance) * pixelsPerEm - 0.5f);
+            _coverage.push_back(static_cast<std::uint8_t>(RoundToInt(Clamp01(coverage) * 255)));
         }
     }
 

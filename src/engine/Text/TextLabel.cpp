@@ -14,6 +14,7 @@ namespace {
 
 /// Halvings of the range of sizes that a shrinking text tries.
 constexpr int FitSteps = 7;
+constexpr float ShadowFadePower = 4;
 
 /// How much of the spare room lies before the text.
 float ShareBefore(ETextAlign align) {
@@ -35,6 +36,8 @@ struct TextLabel::Pen {
     Vector2 Offset{0, 0};
     /// The letters' own colours when absent; either way it fades with them.
     std::optional<Color> Ink;
+    /// Leaves out what the letters cover.
+    bool IsHollow = false;
 };
 
 void TextLabel::SetText(std::string_view text) {
@@ -86,10 +89,15 @@ void TextLabel::Draw(Painter& painter) {
     if (_text.empty() || Alpha() <= 0)
         return;
     // Each coat goes on all letters before the next, so that no outline covers a neighbouring letter.
-    if (_shadowOffset != Vector2())
-        DrawPass(painter, {_outlineWidth, _shadowOffset, _shadowColor.value_or(_outlineColor)});
+    // Through fading letters the coats below would show, so the shadow goes early and the outline is only a rim.
+    const float opacity = Clamp01(Alpha() * painter.Alpha());
+    if (_shadowOffset != Vector2()) {
+        const Color shadow = _shadowColor.value_or(_outlineColor);
+        DrawPass(painter,
+                 {_outlineWidth, _shadowOffset, shadow.WithAlpha(shadow.A * std::pow(opacity, ShadowFadePower))});
+    }
     if (_outlineWidth > 0)
-        DrawPass(painter, {_outlineWidth, {}, _outlineColor});
+        DrawPass(painter, {_outlineWidth, {}, _outlineColor, opacity < 1});
     DrawPass(painter, {});
 }
 
@@ -114,7 +122,9 @@ void TextLabel::DrawPass(Painter& painter, const Pen& pen) const {
         for (std::size_t i = line.First; i < line.End; ++i) {
             const StyledChar& styled = layout.Chars()[i];
             const float size = styled.Size * layout.Scale();
-            const auto cut = GlyphCache::Cut::For(size * pixelsPerUnit, _weight + pen.Thickening / styled.Size);
+            auto cut = GlyphCache::Cut::For(size * pixelsPerUnit, _weight + pen.Thickening / styled.Size);
+            if (pen.IsHollow)
+                cut.Hollow = GlyphCache::Cut::For(size * pixelsPerUnit, _weight).Thickening;
             const GlyphCache::Glyph glyph = glyphs.Get(styled.Code, cut);
             if (glyph.Box.Width == 0)
                 continue;

@@ -173,4 +173,36 @@ TEST_F(TextLabelTest, LooksTheSameAfterTheGlyphAreaHasFilledUp) {
     EXPECT_TRUE(_engine.Capture().Pixels == before.Pixels);
 }
 
+TEST_F(TextLabelTest, AFrameWithMoreGlyphsThanTheAreaHoldsIsOnlyCoarser) {
+    Make(R"("_text": "Wave", "_fontSize": 130, "_color": "#FF0000")");
+    const Rect word = BoxOf(Red);
+
+    SceneObject& crowd = _engine.Load(R"({ "Canvas": { "_isScreenSpace": true } })");
+    for (char code = '!'; code < 0x7F; ++code) {
+        for (const char* fields : {R"("_outlineWidth": 40)", R"("_outlineWidth": 80)"}) {
+            const auto json = fmt::format(R"({{ "TextLabel": {{ "_fontSize": 400, {} }} }})", fields);
+            SceneObject& letter = _engine->Scene().Copy(_engine.Load(json), crowd);
+            letter.SetLocalPosition({0, 700});
+            letter.GetComponent<TextLabel>().SetText(std::string(1, code));
+        }
+    }
+    EXPECT_LT(Distance(BoxOf(Red).Min(), word.Min()) + Distance(BoxOf(Red).Max(), word.Max()), 8);
+    const int generation = _engine->Render().Glyphs().Generation();
+    _engine.Capture();
+    EXPECT_EQ(_engine->Render().Glyphs().Generation(), generation);
+
+    crowd.SetActive(false);
+    for (int frame = 0; frame < 5; ++frame)
+        _engine.Capture();
+    EXPECT_EQ(BoxOf(Red), word);
+}
+
+TEST_F(TextLabelTest, TheOutlineAndShadowDontShowThroughFadingLetters) {
+    Make(R"("_text": "I", "_fontSize": 300, "_color": "#00FF0080", "_outlineWidth": 30, "_outlineColor": "#FF0000",
+        "_shadowOffset": [0, -9])");
+    const Pixel middle = _engine.Capture().At(270, 480);
+    EXPECT_NEAR(middle.G, 128, 2);
+    EXPECT_LT(middle.R, 8);
+}
+
 } // namespace

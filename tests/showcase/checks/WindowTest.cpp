@@ -19,6 +19,7 @@ protected:
 
     /// Runs xdotool, in which %1 is the game's window.
     void Do(const std::string& actions) { _desktop.Do("Showcase", actions); }
+    void Close() { _desktop.Close("Showcase"); }
 
     testing::AssertionResult Tells(std::string_view text) {
         return Game->Await(text) ? testing::AssertionSuccess() : testing::AssertionFailure() << Game->Output();
@@ -32,7 +33,7 @@ protected:
     std::optional<Process> Game;
 };
 
-TEST_F(Window, ClicksDragsAndKeysReachTheSceneAlsoAfterResizing) {
+TEST_F(Window, ClicksDragsKeysAndTheWheelReachTheSceneAlsoAfterResizing) {
     Start();
     ASSERT_TRUE(Tells("screen 540x960"));
     Do("windowfocus --sync %1 mousemove --window %1 270 480 click 3 click 1");
@@ -43,6 +44,10 @@ TEST_F(Window, ClicksDragsAndKeysReachTheSceneAlsoAfterResizing) {
     ASSERT_TRUE(Tells("dropped at 400,259"));
     Do("key q");
     ASSERT_TRUE(Tells("key Q"));
+    Do("click 4");
+    ASSERT_TRUE(Tells("wheel 1"));
+    Do("click 5");
+    ASSERT_TRUE(Tells("wheel -1"));
 
     Do("windowsize %1 400 600");
     ASSERT_TRUE(Tells("screen 400x600"));
@@ -64,12 +69,13 @@ TEST_F(Window, LosingFocusPausesAndReleasesThePointer) {
 
 TEST_F(Window, EveryWayOfLeavingPausesFirstAndKeepsThePreferences) {
     int clicks = 0;
-    for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
+    constexpr int CloseButton = 0;
+    for (const int way : {CloseButton, SIGTERM, SIGHUP, SIGINT}) {
         Start();
         ASSERT_TRUE(Tells("screen"));
         Do("mousemove --window %1 270 480 click 1");
         ASSERT_TRUE(Tells("click " + std::to_string(++clicks)));
-        Game->Signal(signal);
+        way == CloseButton ? Close() : Game->Signal(way);
         EXPECT_EQ(Game->Finish(), 0) << Game->Output();
         EXPECT_THAT(Game->Output(), HasSubstr("paused\nquit\n"));
     }

@@ -37,6 +37,8 @@ class Showcase final : public Component, public IDragHandler {
     void OnUpdate() override {
         if (GetEngine().Input().IsKeyDown(EKey::Q))
             Tell("key Q");
+        if (const float notches = GetEngine().Input().WheelDelta())
+            Tell("wheel {}", notches);
     }
 
     void OnAppPause(bool isPaused) override { Tell("{}", isPaused ? "paused" : "resumed"); }

@@ -1,0 +1,51 @@
+#include "engine/Platform/Sdl.h"
+
+#include "core/Exception.h"
+
+#include <SDL.h>
+
+namespace Loom::Sdl {
+
+void Deleter::operator()(SDL_Window* window) const {
+    SDL_DestroyWindow(window);
+}
+
+void Deleter::operator()(SDL_Renderer* renderer) const {
+    SDL_DestroyRenderer(renderer);
+}
+
+void Deleter::operator()(SDL_Texture* texture) const {
+    SDL_DestroyTexture(texture);
+}
+
+void Deleter::operator()(SDL_Surface* surface) const {
+    SDL_FreeSurface(surface);
+}
+
+void Check(int result, std::string_view action) {
+    if (result < 0)
+        throw Core::Exception("cannot {}: {}", action, SDL_GetError());
+}
+
+Owned<SDL_Window> CreateWindow(const std::string& title, int width, int height) {
+    const DriverCall call;
+    return Own(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN),
+               "open a window");
+}
+
+Video::Video(const char* driver) {
+    const DriverCall call;
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (driver)
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver, SDL_HINT_OVERRIDE);
+    const int result = SDL_InitSubSystem(SDL_INIT_VIDEO);
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    Check(result, "open the display");
+}
+
+Video::~Video() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+} // namespace Loom::Sdl
