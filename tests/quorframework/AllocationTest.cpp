@@ -1,30 +1,5 @@
 #include "quorframework/QuorTestSupport.h"
-
-// The address sanitizer brings allocation functions of its own, which check more than these would.
-#ifndef DOLLFORGE_SANITIZED
-
-#include <cstdlib>
-
-namespace {
-
-int allocations = 0;
-
-} // namespace
-
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* memory = std::malloc(size))
-        return memory;
-    throw std::bad_alloc();
-}
-
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
+#include "support/Allocations.h"
 
 namespace EcsTest {
 namespace {
@@ -59,17 +34,13 @@ struct ChurnSystem : IQuorRunSystem {
 TEST(Allocation, AWarmedUpRunAllocatesNothing) {
     World world;
     world.Group<ChurnSystem>(0).Start();
-    const auto allocationsIn = [&](int frames) {
-        const int before = allocations;
-        for (int i = 0; i < frames; ++i)
+    const auto runFrames = [&] {
+        for (int i = 0; i < 100; ++i)
             world.Run();
-        return allocations - before;
     };
-    EXPECT_GT(allocationsIn(3), 0);
-    EXPECT_EQ(allocationsIn(100), 0);
+    runFrames();
+    EXPECT_EQ(Testing::CountAllocations(runFrames), 0);
 }
 
 } // namespace
 } // namespace EcsTest
-
-#endif

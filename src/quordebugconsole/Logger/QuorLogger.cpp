@@ -16,14 +16,14 @@ namespace {
 /// The destinations of one Init, in the order in which they hear a log.
 struct Links : Core::Trackable {
     Links(Loom::Engine& engine, const QuorLoggerConfig& config)
-        : EngineConsole(engine.Log(), config.UseEngineConsoleLevels),
-          File(config.IsWriteIntoFile ? std::make_unique<QuorLoggerLinkFile>(engine, config.WriteIntoFileInterval)
-                                      : nullptr),
-          Custom(config.CustomListenersCount) {}
+        : LinkEngineConsole(engine.Log(), config.UseEngineConsoleLevels),
+          LinkFile(config.IsWriteIntoFile ? std::make_unique<QuorLoggerLinkFile>(engine, config.WriteIntoFileInterval)
+                                          : nullptr),
+          LinksCustom(config.CustomListenersCount) {}
 
-    QuorLoggerLinkEngineConsole EngineConsole;
-    std::unique_ptr<QuorLoggerLinkFile> File;
-    std::vector<QuorLoggerLinkCustom> Custom;
+    QuorLoggerLinkEngineConsole LinkEngineConsole;
+    std::unique_ptr<QuorLoggerLinkFile> LinkFile;
+    std::vector<QuorLoggerLinkCustom> LinksCustom;
 };
 
 /// Carries the logs of other threads to the main one.
@@ -33,8 +33,8 @@ public:
     void Reset(Loom::TaskScheduler* tasks) {
         const std::scoped_lock lock(_mutex);
         _tasks = tasks;
-        _logs.clear();
-        _isDrainPending = false;
+        _delayedLogs.clear();
+        _isDelayedLogsTaskRunning = false;
     }
 
     void Push(LogItem log) {
@@ -42,19 +42,19 @@ public:
         const std::scoped_lock lock(_mutex);
         if (!_tasks)
             return;
-        _logs.push_back(std::move(log));
-        if (!std::exchange(_isDrainPending, true))
-            _tasks->Post([this] { Drain(); });
+        _delayedLogs.push_back(std::move(log));
+        if (!std::exchange(_isDelayedLogsTaskRunning, true))
+            _tasks->Post([this] { AsyncDelayedLogsHandling(); });
     }
 
 private:
-    void Drain() {
+    void AsyncDelayedLogsHandling() {
         try {
             while (const std::optional<LogItem> log = Pop())
                 QuorLogger::EvLog.Raise(*log);
         } catch (...) {
             const std::scoped_lock lock(_mutex);
-            _isDrainPending = false;
+            _isDelayedLogsTaskRunning = false;
             throw;
         }
     }
@@ -62,19 +62,19 @@ private:
     /// Finding the queue empty ends the drain in the same step, so that no log slips in between.
     std::optional<LogItem> Pop() {
         const std::scoped_lock lock(_mutex);
-        if (_logs.empty()) {
-            _isDrainPending = false;
+        if (_delayedLogs.empty()) {
+            _isDelayedLogsTaskRunning = false;
             return std::nullopt;
         }
-        LogItem oldest = std::move(_logs.front());
-        _logs.pop_front();
+        LogItem oldest = std::move(_delayedLogs.front());
+        _delayedLogs.pop_front();
         return oldest;
     }
 
     std::mutex _mutex;
     Loom::TaskScheduler* _tasks = nullptr;
-    std::deque<LogItem> _logs;
-    bool _isDrainPending = false;
+    std::deque<LogItem> _delayedLogs;
+    bool _isDelayedLogsTaskRunning = false;
 };
 
 std::atomic<std::thread::id> mainThread;
@@ -115,18 +115,18 @@ void QuorLogger::Log(LogItem log) {
 }
 
 void QuorLogger::SaveToFile() {
-    if (links && links->File)
-        links->File->Save();
+    if (links && links->LinkFile)
+        links->LinkFile->Save();
 }
 
 std::optional<std::string> QuorLogger::GetFilePath() {
-    return links && links->File ? std::optional(links->File->GetFilePath()) : std::nullopt;
+    return links && links->LinkFile ? std::optional(links->LinkFile->GetFilePath()) : std::nullopt;
 }
 
 void QuorLogger::SetCustomListener(int idx, std::function<void(const LogItem&)> cb) {
     if (!links)
         throw Core::Exception("the logger is not initialised");
-    Core::At(links->Custom, idx).SetListener(std::move(cb));
+    Core::At(links->LinksCustom, idx).SetListener(std::move(cb));
 }
 
 } // namespace QuorDebugConsole

@@ -31,12 +31,12 @@ QuorLoggerLinkFile::QuorLoggerLinkFile(Loom::Engine& engine, float saveInterval)
 }
 
 void QuorLoggerLinkFile::AddToBuilder(const LogItem& log) {
-    _unwritten += fmt::format("[{}][{}][{}] {}\n", log.TimeOfDay(), LogTypeExtension::Str(log.Type), log.Tag, log.Msg);
+    _sb += fmt::format("[{}][{}][{}] {}\n", log.TimeOfDay(), LogTypeExtension::Str(log.Type), log.Tag, log.Msg);
 }
 
 void QuorLoggerLinkFile::Save() {
-    Loom::AppendToFile(_filePath, _unwritten);
-    _unwritten.clear();
+    Loom::AppendToFile(_filePath, _sb);
+    _sb.clear();
 }
 
 Loom::Task<> QuorLoggerLinkFile::IntervalSaveTask(float interval, Loom::Log& console) {

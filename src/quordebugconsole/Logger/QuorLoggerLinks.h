@@ -44,7 +44,8 @@ private:
     Loom::Task<> IntervalSaveTask(float interval, Loom::Log& console);
 
     const std::string _filePath;
-    std::string _unwritten = "\n---new session---\n";
+    /// The lines that are not written yet.
+    std::string _sb = "\n---new session---\n";
 };
 
 /// Passes every log to a listener, and holds those that arrive while it has none.

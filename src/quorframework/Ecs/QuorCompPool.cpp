@@ -1,27 +1,11 @@
 #include "quorframework/Ecs/QuorCompPool.h"
 
-#include "quorframework/Ecs/QuorFilterCore.h"
-
 namespace QuorFramework {
 
 IQuorCompPoolInternal::IQuorCompPoolInternal(Core::TypeId compType, const QuorEntities& entities)
     : _entities(entities), _compType(compType) {}
 
 IQuorCompPoolInternal::~IQuorCompPoolInternal() = default;
-
-[[gnu::flatten]] void IQuorCompPoolInternal::OnCompAdded(QuorEnt ent) {
-    for (QuorFilterCore* core : _incFilters)
-        core->OnIncCompAddedOrExcRemoved(ent);
-    for (QuorFilterCore* core : _excFilters)
-        core->OnIncCompRemovedOrExcAdded(ent);
-}
-
-[[gnu::flatten]] void IQuorCompPoolInternal::OnCompRemoved(QuorEnt ent) {
-    for (QuorFilterCore* core : _incFilters)
-        core->OnIncCompRemovedOrExcAdded(ent);
-    for (QuorFilterCore* core : _excFilters)
-        core->OnIncCompAddedOrExcRemoved(ent);
-}
 
 void IQuorCompPoolInternal::ThrowCannotAdd(QuorEnt ent) const {
     ThrowIfNotAlive(ent);

@@ -2,12 +2,9 @@
 
 #include "core/TypeId.h"
 #include "quorframework/Common/QuorEntries.h"
-#include "quorframework/Ecs/QuorEntMap.h"
-#include "quorframework/Ecs/QuorEntities.h"
+#include "quorframework/Ecs/QuorFilterCore.h"
 
 namespace QuorFramework {
-
-class QuorFilterCore;
 
 /// The part of a component pool that does not depend on the component type: which entities have a component.
 /// The owner removes an entity's components before it ends the entity, so only live entities have any.
@@ -16,7 +13,7 @@ public:
     IQuorCompPoolInternal(const IQuorCompPoolInternal&) = delete;
     virtual ~IQuorCompPoolInternal();
 
-    bool Has(QuorEnt ent) const { return _entToPtr.Has(ent); }
+    bool Has(QuorEnt ent) const { return _entityIdToPtr.Has(ent); }
 
     /// Detaches the component of an entity that has one, without telling the filters.
     virtual void RemoveWithoutCb(QuorEnt ent) = 0;
@@ -24,6 +21,8 @@ public:
     virtual void Clear() = 0;
 
     Core::TypeId CompType() const { return _compType; }
+    /// The entities that have a component here.
+    const QuorEntMap& Owners() const { return _entityIdToPtr; }
 
     /// From now on, tells a filter that includes, or excludes, this component type of each attach and detach.
     void AddIncFilter(QuorFilterCore& core) { _incFilters.push_back(&core); }
@@ -32,14 +31,26 @@ public:
 protected:
     IQuorCompPoolInternal(Core::TypeId compType, const QuorEntities& entities);
 
-    void OnCompAdded(QuorEnt ent);
-    void OnCompRemoved(QuorEnt ent);
+    // Inline, as the calls would cost a tenth of an attach and a detach.
+    void OnCompAdded(QuorEnt ent) {
+        for (QuorFilterCore* core : _incFilters)
+            core->OnIncCompAddedOrExcRemoved(ent);
+        for (QuorFilterCore* core : _excFilters)
+            core->OnIncCompRemovedOrExcAdded(ent);
+    }
+
+    void OnCompRemoved(QuorEnt ent) {
+        for (QuorFilterCore* core : _incFilters)
+            core->OnIncCompRemovedOrExcAdded(ent);
+        for (QuorFilterCore* core : _excFilters)
+            core->OnIncCompAddedOrExcRemoved(ent);
+    }
 
     [[noreturn]] void ThrowCannotAdd(QuorEnt ent) const;
     [[noreturn]] void ThrowCannotRemove(QuorEnt ent) const;
     [[noreturn]] void ThrowMissing(QuorEnt ent) const;
 
-    QuorEntMap _entToPtr;
+    QuorEntMap _entityIdToPtr;
     const QuorEntities& _entities;
 
 private:
@@ -62,7 +73,7 @@ public:
     T& Get(QuorEnt ent) {
         if (!Has(ent)) [[unlikely]]
             ThrowMissing(ent);
-        return _set[_entToPtr[ent]];
+        return _set[_entityIdToPtr[ent]];
     }
 
     /// Attaches a component in its default state; throws when the entity has one or is not alive.
@@ -70,10 +81,9 @@ public:
         if (Has(ent) || !_entities.IsAlive(ent)) [[unlikely]]
             ThrowCannotAdd(ent);
         const int ptr = _set.Add();
-        _entToPtr.Add(ent, ptr);
-        T& comp = _set[ptr] = T();
+        _entityIdToPtr.Add(ent, ptr);
         OnCompAdded(ent);
-        return comp;
+        return _set[ptr] = T();
     }
 
     T& AddOrGet(QuorEnt ent) { return Has(ent) ? Get(ent) : Add(ent); }
@@ -93,11 +103,11 @@ public:
         return true;
     }
 
-    void RemoveWithoutCb(QuorEnt ent) override { _set.Remove(_entToPtr.Remove(ent)); }
+    void RemoveWithoutCb(QuorEnt ent) override { _set.Remove(_entityIdToPtr.Remove(ent)); }
 
     void Clear() override {
         _set.Clear();
-        _entToPtr.Clear();
+        _entityIdToPtr.Clear();
     }
 
 private:

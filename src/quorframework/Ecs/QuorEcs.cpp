@@ -47,17 +47,17 @@ QuorFilterCore& QuorEcs::GetFilterCore(const QuorFilterType& type) {
     }
 
     QuorFilterCore& core = *_filtersCores.emplace_back(std::make_unique<QuorFilterCore>(_entities, included, excluded));
-    for (IQuorCompPoolInternal* pool : included)
-        pool->AddIncFilter(core);
-    for (IQuorCompPoolInternal* pool : excluded)
-        pool->AddExcFilter(core);
+    for (const QuorCompType* comp : type.Included)
+        GetPool(*comp).AddIncFilter(core);
+    for (const QuorCompType* comp : type.Excluded)
+        GetPool(*comp).AddExcFilter(core);
     return core;
 }
 
 QuorFilterCore::Pools QuorEcs::GetPools(std::span<const QuorCompType* const> types) {
     QuorFilterCore::Pools pools;
     for (const QuorCompType* type : types)
-        pools.push_back(&GetPool(*type));
+        pools.push_back(&GetPool(*type).Owners());
     return pools;
 }
 

@@ -46,7 +46,7 @@ private:
 
     static std::uint64_t KeyOf(QuorEnt ent) { return std::bit_cast<std::uint64_t>(ent); }
 
-    void Grow(int id);
+    [[gnu::cold]] void Grow(int id);
 
     std::vector<Entry> _entries;
     /// The length of `_entries`, at hand without a subtraction and a shift.

@@ -2,12 +2,12 @@
 
 namespace QuorFramework {
 
-QuorEntities::QuorEntities(int baseCapacity) : _ids(baseCapacity), _idToState(baseCapacity) {
+QuorEntities::QuorEntities(int baseCapacity) : _set(baseCapacity), _idToState(baseCapacity) {
     _alive.reserve(baseCapacity);
 }
 
 QuorEnt QuorEntities::Create() {
-    const int id = _ids.Add();
+    const int id = _set.Add();
     QuorArrayHelper::ResizeOnDemand(_idToState, id);
     IdState& state = _idToState[id];
     state.AliveIdx = Core::Count(_alive);
@@ -27,14 +27,14 @@ void QuorEntities::Destroy(QuorEnt ent) {
 
     state.AliveIdx = -1;
     ++state.Gen;
-    _ids.Remove(ent.Id);
+    _set.Remove(ent.Id);
 }
 
 void QuorEntities::Clear() {
     for (QuorEnt ent : _alive)
         _idToState[ent.Id].AliveIdx = -1;
     _alive.clear();
-    _ids.Clear();
+    _set.Clear();
 }
 
 } // namespace QuorFramework

@@ -38,7 +38,7 @@ private:
     };
 
     /// Only the pointers of this store matter: they are the ids.
-    QuorSet<std::byte> _ids;
+    QuorSet<std::byte> _set;
     std::vector<IdState> _idToState;
     std::vector<QuorEnt> _alive;
 };

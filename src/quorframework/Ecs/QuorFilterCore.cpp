@@ -17,11 +17,11 @@ bool QuorFilterCore::IsOver(const Pools& incCompsPools, const Pools& excCompsPoo
 
 void QuorFilterCore::Clear() {
     _entitiesCount = 0;
-    _entToIdx.Clear();
+    _entityIdToIdx.Clear();
     _delayedOps.clear();
 }
 
-void QuorFilterCore::Delay(bool isTryAdd, QuorEnt ent) {
+void QuorFilterCore::AddDelayedOp(bool isTryAdd, QuorEnt ent) {
     _delayedOps.push_back({isTryAdd, ent});
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "quorframework/Ecs/QuorCompPool.h"
+#include "quorframework/Ecs/QuorEntMap.h"
+#include "quorframework/Ecs/QuorEntities.h"
 
 namespace QuorFramework {
 
@@ -8,7 +9,8 @@ namespace QuorFramework {
 /// last member takes the place of one that leaves. Changes made during an iteration wait for the outermost to end.
 class QuorFilterCore {
 public:
-    using Pools = std::vector<IQuorCompPoolInternal*>;
+    /// Component pools, each by its map of the entities that have the component.
+    using Pools = std::vector<const QuorEntMap*>;
 
     /// Starts with the suitable live entities.
     QuorFilterCore(const QuorEntities& entities, Pools incCompsPools, Pools excCompsPools);
@@ -20,15 +22,15 @@ public:
     /// Takes the entity in if it is suitable.
     void OnIncCompAddedOrExcRemoved(QuorEnt ent) {
         if (_goingIteratorsCount > 0) [[unlikely]]
-            Delay(true, ent);
-        else if (!_entToIdx.Has(ent) && IsSuitable(ent))
+            AddDelayedOp(true, ent);
+        else if (!_entityIdToIdx.Has(ent) && IsSuitable(ent))
             AddEntity(ent);
     }
 
     /// Drops the entity if it is a member.
     void OnIncCompRemovedOrExcAdded(QuorEnt ent) {
         if (_goingIteratorsCount > 0) [[unlikely]]
-            Delay(false, ent);
+            AddDelayedOp(false, ent);
         else
             TryRemoveEntity(ent);
     }
@@ -56,11 +58,11 @@ private:
     };
 
     bool IsSuitable(QuorEnt ent) const {
-        for (const IQuorCompPoolInternal* pool : _incCompsPools) {
+        for (const QuorEntMap* pool : _incCompsPools) {
             if (!pool->Has(ent))
                 return false;
         }
-        for (const IQuorCompPoolInternal* pool : _excCompsPools) {
+        for (const QuorEntMap* pool : _excCompsPools) {
             if (pool->Has(ent))
                 return false;
         }
@@ -70,20 +72,20 @@ private:
     void AddEntity(QuorEnt ent) {
         QuorArrayHelper::ResizeOnDemand(_entities, _entitiesCount);
         const int index = _entitiesCount++;
-        _entToIdx.Add(ent, index);
+        _entityIdToIdx.Add(ent, index);
         _entities[index] = ent;
     }
 
     void TryRemoveEntity(QuorEnt ent) {
-        if (!_entToIdx.Has(ent))
+        if (!_entityIdToIdx.Has(ent))
             return;
         const QuorEnt last = _entities[--_entitiesCount];
-        const int index = _entToIdx.Remove(ent);
+        const int index = _entityIdToIdx.Remove(ent);
         _entities[index] = last;
-        _entToIdx[last] = index;
+        _entityIdToIdx[last] = index;
     }
 
-    void Delay(bool isTryAdd, QuorEnt ent);
+    [[gnu::cold]] void AddDelayedOp(bool isTryAdd, QuorEnt ent);
     void ApplyDelayedOps();
 
     Pools _incCompsPools;
@@ -91,7 +93,7 @@ private:
     std::vector<QuorEnt> _entities;
     int _entitiesCount = 0;
     int _goingIteratorsCount = 0;
-    QuorEntMap _entToIdx;
+    QuorEntMap _entityIdToIdx;
     std::vector<DelayedOp> _delayedOps;
 };
 

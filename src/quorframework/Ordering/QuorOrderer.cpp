@@ -22,8 +22,8 @@ void AddDependenciesFromSignals(Cache& cache, const QuorTypeList& systems) {
         }
     }
     for (TypeId reader : systems) {
-        for (TypeId signal : cache.GetSignalsThatSystemRead(reader)) {
-            for (TypeId writer : cache.GetSystemsThatWriteSignal(signal))
+        for (TypeId signal : cache.TryGetSignalsThatSystemRead(reader)) {
+            for (TypeId writer : cache.TryGetSystemsThatWriteSignal(signal))
                 cache.AddSystemsDependency(writer, reader);
         }
     }
@@ -63,14 +63,10 @@ void SplitIntoPriorities(Cache& cache, const QuorTypeList& systems) {
         }
     }
 
-    // The sources pile up: each lower priority spreads from the systems of the higher ones too. A negative priority
-    // therefore also reaches whatever follows a before-all system, and the game's run order relies on that.
-    QuorTypeList sources;
-    for (int priority : cache.GetSortedPriorities()) {
-        std::ranges::copy(cache.GetSystemsOfPriority(priority), std::back_inserter(sources));
-        for (TypeId source : sources)
-            SpreadPriority(cache, source, priority);
-    }
+    // A negative priority spreads from the before-all systems too, so it reaches whatever follows one of those. The
+    // game's run order relies on that.
+    for (const auto& [priority, source] : cache.EnumeratePrioritySystemPairsFromMaxToMinCopy())
+        SpreadPriority(cache, source, priority);
 }
 
 QuorTypeList SortByPriorities(const Cache& cache, const QuorTypeList& systems) {
@@ -83,16 +79,11 @@ QuorTypeList SortByPriorities(const Cache& cache, const QuorTypeList& systems) {
     QuorTypeList ordinary = systems;
     std::erase_if(ordinary, [&](TypeId system) { return cache.GetSystemPriority(system) != 0; });
 
-    const std::vector<int> priorities = cache.GetSortedPriorities();
-    for (int priority : priorities) {
-        if (priority > 0)
-            sort(priority, cache.GetSystemsOfPriority(priority));
-    }
+    for (const auto& [priority, group] : cache.EnumerateBeforeAllSystems())
+        sort(priority, group);
     sort(0, ordinary);
-    for (int priority : priorities) {
-        if (priority < 0)
-            sort(priority, cache.GetSystemsOfPriority(priority));
-    }
+    for (const auto& [priority, group] : cache.EnumerateAfterAllSystems())
+        sort(priority, group);
     return result;
 }
 

@@ -55,4 +55,15 @@ std::vector<int> Cache::GetSortedPriorities() const {
     return priorities;
 }
 
+std::vector<std::pair<int, TypeId>> Cache::EnumeratePrioritySystemPairsFromMaxToMinCopy() const {
+    std::vector<std::pair<int, TypeId>> pairs;
+    QuorTypeList passed;
+    for (int priority : GetSortedPriorities()) {
+        std::ranges::copy(_priorityToSystems.at(priority), std::back_inserter(passed));
+        for (TypeId system : passed)
+            pairs.emplace_back(priority, system);
+    }
+    return pairs;
+}
+
 } // namespace QuorFramework::QuorOrderer

@@ -3,6 +3,7 @@
 #include "quorframework/Ordering/QuorTypeLinks.h"
 
 #include <map>
+#include <ranges>
 
 namespace QuorFramework::QuorOrderer {
 
@@ -11,8 +12,9 @@ class Cache {
 public:
     void AddSystemSignalRead(Core::TypeId system, Core::TypeId signal) { _systemToReadSignals.Add(system, signal); }
     void AddSystemSignalWrite(Core::TypeId system, Core::TypeId signal) { _signalToWriteSystems.Add(signal, system); }
-    auto GetSignalsThatSystemRead(Core::TypeId system) const { return _systemToReadSignals.Of(system); }
-    auto GetSystemsThatWriteSignal(Core::TypeId signal) const { return _signalToWriteSystems.Of(signal); }
+    /// These two are empty when there is none.
+    auto TryGetSignalsThatSystemRead(Core::TypeId system) const { return _systemToReadSignals.Of(system); }
+    auto TryGetSystemsThatWriteSignal(Core::TypeId signal) const { return _signalToWriteSystems.Of(signal); }
 
     void AddSystemsDependency(Core::TypeId prevSystem, Core::TypeId nextSystem);
     const QuorTypeLinks& GetSystemToPrevSystemsMap() const { return _systemToPrevSystems; }
@@ -25,7 +27,15 @@ public:
     int GetSystemPriority(Core::TypeId system) const;
     /// Every priority that was ever set, highest first.
     std::vector<int> GetSortedPriorities() const;
-    const QuorTypeList& GetSystemsOfPriority(int priority) const { return _priorityToSystems.at(priority); }
+    /// The positive priorities, and the negative ones, each with its systems and highest first.
+    auto EnumerateBeforeAllSystems() const {
+        return std::ranges::subrange(_priorityToSystems.begin(), _priorityToSystems.lower_bound(0));
+    }
+    auto EnumerateAfterAllSystems() const {
+        return std::ranges::subrange(_priorityToSystems.upper_bound(0), _priorityToSystems.end());
+    }
+    /// Each priority, highest first, paired with its own systems and, before them, with those of every higher one.
+    std::vector<std::pair<int, Core::TypeId>> EnumeratePrioritySystemPairsFromMaxToMinCopy() const;
 
 private:
     QuorTypeLinks _systemToReadSignals;

@@ -27,14 +27,14 @@ void QuorPoolBase::Clear() {
 
 void QuorPoolBase::AddSafe(int entryPtr) {
     if (IsIterated())
-        _delayedOps.push_back({true, entryPtr});
+        AddDelayedOp(true, entryPtr);
     else
         AddUnsafe(entryPtr);
 }
 
 void QuorPoolBase::RemoveSafe(int entryPtr) {
     if (IsIterated())
-        _delayedOps.push_back({false, entryPtr});
+        AddDelayedOp(false, entryPtr);
     else
         RemoveUnsafe(entryPtr);
 }

@@ -79,6 +79,7 @@ private:
 
     void AddUnsafe(int entryPtr);
     void RemoveUnsafe(int entryPtr);
+    void AddDelayedOp(bool isAdd, int entryPtr) { _delayedOps.push_back({isAdd, entryPtr}); }
     void ApplyDelayedOps();
     [[noreturn]] void ThrowBadLevel(int iteratorLevel) const;
 

@@ -3,12 +3,17 @@
 namespace QuorFramework {
 
 IQuorPoolInternal& QuorPoolsContext::GetPool(const QuorEntryType& type) {
-    IQuorPoolInternal*& pool = _map[type.Id];
-    if (!pool)
-        pool = _all.emplace_back(type.CreatePool()).get();
-    if (const Core::TypeId actual = Core::TypeId::OfObject(*pool); actual != type.PoolClass)
+    const auto known = _map.find(type.Id);
+    IQuorPoolInternal& pool = known != _map.end() ? *known->second : AddPool(type);
+    if (const Core::TypeId actual = Core::TypeId::OfObject(pool); actual != type.PoolClass)
         throw Core::CastError("{} is not a {}", actual.Name(), type.PoolClass.Name());
-    return *pool;
+    return pool;
+}
+
+IQuorPoolInternal& QuorPoolsContext::AddPool(const QuorEntryType& type) {
+    IQuorPoolInternal& pool = *_all.emplace_back(type.CreatePool());
+    _map[type.Id] = &pool;
+    return pool;
 }
 
 void QuorPoolsContext::OnNextFrame() {

@@ -54,6 +54,8 @@ public:
     void Clear();
 
 private:
+    IQuorPoolInternal& AddPool(const QuorEntryType& type);
+
     template <template <class> class Pool, class T>
     Pool<T>& PoolOf() {
         return static_cast<Pool<T>&>(GetPool(QuorEntryTypeOf<Pool, T>));

@@ -6,14 +6,14 @@ namespace QuorFramework {
 
 void QuorServiceBase::Init(IQuorServicesInitData& initData, IQuorServicesContext& container) {
     const Core::TypeId type = Core::TypeId::OfObject(*this);
-    if (_quorState == EState::Inited)
+    if (_state == EState::Inited)
         throw Core::Exception("service {} is already inited", type.FullName());
-    if (_quorState == EState::Initing)
+    if (_state == EState::Initing)
         throw Core::Exception("services {} is already initing, perhaps, there is some cycling dependencies in init",
                               type.FullName());
-    _quorState = EState::Initing;
+    _state = EState::Initing;
     InitImpl(initData, container);
-    _quorState = EState::Inited;
+    _state = EState::Inited;
 }
 
 } // namespace QuorFramework

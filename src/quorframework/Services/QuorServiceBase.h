@@ -18,7 +18,7 @@ class QuorServiceBase : public QuorObject {
 public:
     enum class EState { None, Initing, Inited };
 
-    EState InitState() const { return _quorState; }
+    EState State() const { return _state; }
 
 protected:
     QuorServiceBase() = default;
@@ -31,7 +31,7 @@ private:
 
     void Init(IQuorServicesInitData& initData, IQuorServicesContext& container);
 
-    EState _quorState = EState::None;
+    EState _state = EState::None;
 
     QUOR_DETAIL_CLASS(QuorServiceBase, void, void)
 };

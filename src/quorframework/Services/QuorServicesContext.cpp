@@ -26,7 +26,7 @@ QuorServiceBase& QuorServicesContext::Register(const QuorClass& type) {
 }
 
 QuorServiceBase& QuorServicesContext::Inited(QuorServiceBase& service) {
-    if (service.InitState() != QuorServiceBase::EState::Inited)
+    if (service.State() != QuorServiceBase::EState::Inited)
         service.Init(_initData, *this);
     return service;
 }
