@@ -65,6 +65,9 @@ private:
     };
 
     Subscription Add(std::optional<LifeToken> owner, Handler handler) {
+        // An event that is never raised would otherwise keep the handlers of every owner it has outlived.
+        if (_entries.size() == _entries.capacity())
+            Sweep();
         const auto id = Subscription{++_lastId};
         _entries.push_back(std::make_unique<Entry>(Entry{id, owner, std::move(handler)}));
         return id;

@@ -71,6 +71,14 @@ TEST(Ref, StaysDeadWhenAnotherObjectTakesItsPlace) {
     EXPECT_THROW(*Ref<Thing>(), NullError);
 }
 
+TEST(Event, LetsGoOfTheHandlersOfDeadOwnersWithoutBeingRaised) {
+    Event<> event;
+    const auto captured = std::make_shared<int>();
+    for (int i = 0; i < 100; ++i)
+        event.Subscribe(Thing(), [captured] {});
+    EXPECT_LT(captured.use_count(), 10);
+}
+
 TEST(Event, SurvivesChangesMadeByItsHandlers) {
     Event<> event;
     std::string calls;

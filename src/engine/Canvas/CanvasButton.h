@@ -22,7 +22,6 @@ public:
     bool IsInteractable() const { return _isInteractable; }
     void SetInteractable(bool isInteractable);
 
-    EButtonTransition Transition() const { return _transition; }
     void SetTransition(EButtonTransition transition);
 
     /// The authored image, or else the one on the button's own object. Without either it is a NullError.

@@ -19,7 +19,6 @@ public:
 
     /// A hit target takes the presses on its rectangle, however transparent it is.
     bool IsHitTarget() const { return _isHitTarget; }
-    void SetHitTarget(bool isHitTarget) { _isHitTarget = isHitTarget; }
     /// Whether a point of its canvas's world lies in the rectangle, widened by the hit margin.
     bool Covers(Vector2 point) const;
 

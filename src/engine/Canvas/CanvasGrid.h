@@ -7,7 +7,6 @@ namespace Loom {
 /// Keeps its active children in equal cells, row by row from the top left, as many to a row as fit its width.
 class CanvasGrid final : public Component {
 public:
-    Vector2 CellSize() const { return _cellSize; }
     void SetCellSize(Vector2 size) { _cellSize = size; }
 
     /// Places the children now; it happens by itself at the end of each frame.

@@ -11,7 +11,6 @@ namespace Loom {
 /// code puts the body there at once, without sweeping the way.
 class PhysicsBody final : public Component {
 public:
-    bool IsStatic() const { return _isStatic; }
     /// A static body stays where it is put. A body that becomes dynamic starts from rest.
     void SetStatic(bool isStatic);
 

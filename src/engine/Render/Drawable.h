@@ -25,8 +25,6 @@ public:
     void UseMaterialCopy();
     /// Sets a float for this drawable alone, over its material's.
     void SetFloat(EMaterialFloat id, float value) { _overrides.SetFloat(id, value); }
-    /// Replaces all such floats by those that are set in `overrides`.
-    void SetOverrides(const Material& overrides) { _overrides = overrides; }
     /// The value that it is drawn with; nothing when neither it nor its material sets one.
     std::optional<float> Float(EMaterialFloat id);
 

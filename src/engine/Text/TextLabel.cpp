@@ -51,11 +51,6 @@ void TextLabel::SetFontSize(float size) {
         _isParsed = false;
 }
 
-void TextLabel::SetRich(bool isRich) {
-    if (std::exchange(_isRich, isRich) != isRich)
-        _isParsed = false;
-}
-
 Vector2 TextLabel::PreferredSize() const {
     Arrange(1, std::nullopt);
     return _layout.Size();

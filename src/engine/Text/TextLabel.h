@@ -24,11 +24,7 @@ public:
     void SetText(std::string_view text);
 
     /// The height of an em, in canvas units.
-    float FontSize() const { return _fontSize; }
     void SetFontSize(float size);
-
-    /// When off, tags are shown as they stand.
-    void SetRich(bool isRich);
 
     /// What the text takes at its full font size when lines break at line feeds only.
     Vector2 PreferredSize() const;
@@ -61,6 +57,7 @@ private:
     ETextVerticalAlign _verticalAlign = ETextVerticalAlign::Middle;
     /// A rectangle with no width never wraps.
     bool _isWrapped = true;
+    /// When off, tags are shown as they stand.
     bool _isRich = true;
     float _lineSpacing = 1;
     /// Ems by which every stroke is thickened on each side.
