@@ -25,7 +25,6 @@ find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})
 endif()
-find_program(MOLD mold)
-if(MOLD)
-    add_link_options(-fuse-ld=mold)
-endif()
+# gold links several times faster than the default linker. Debian 12's mold is faster still, but it can place a
+# thread-local variable so that the loader fails to protect the relocated data, depending on the program's layout.
+add_link_options(-fuse-ld=gold)
