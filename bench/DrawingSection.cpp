@@ -20,13 +20,14 @@ struct View {
 constexpr std::array<View, 3> Views{
     {{"lower", -CameraMoveCmd::BeyondAnyBorder}, {"mid-scroll", 0}, {"upper", CameraMoveCmd::BeyondAnyBorder}}};
 
-/// Every object of the scene with its text, to tell the steady frames from the others.
+/// What a frame may change without making anything: the texts of the scene's objects.
 class Census {
 public:
-    explicit Census(const SceneObject& root) { Take(root); }
+    explicit Census(const Scene& scene) : _madeCount(scene.MadeCount()) { Take(scene.Root()); }
 
-    /// Objects go at the end of a frame, so within one frame no new object has the address of an old one.
-    bool HasNothingNewSince(const Census& earlier) const { return std::ranges::includes(earlier._texts, _texts); }
+    bool HasNothingNewSince(const Census& earlier) const {
+        return _madeCount == earlier._madeCount && std::ranges::includes(earlier._texts, _texts);
+    }
 
 private:
     void Take(const SceneObject& object) {
@@ -36,6 +37,7 @@ private:
             Take(*child);
     }
 
+    std::uint64_t _madeCount;
     std::map<const SceneObject*, std::string> _texts;
 };
 
@@ -48,7 +50,7 @@ struct Tally {
 
 Tally Watch(BusyScene& scene, IRenderer& renderer, int framesCount) {
     Tally tally;
-    Census before(scene->Scene().Root());
+    Census before(scene->Scene());
     for (int i = 0; i < framesCount; ++i) {
         scene.RotateUnits();
         double paintMs = 0;
@@ -59,7 +61,7 @@ Tally Watch(BusyScene& scene, IRenderer& renderer, int framesCount) {
         tally.PaintMs.push_back(paintMs);
         tally.MostDrawCalls = std::max(tally.MostDrawCalls, scene->Render().DrawCalls());
 
-        Census after(scene->Scene().Root());
+        Census after(scene->Scene());
         if (after.HasNothingNewSince(before)) {
             ++tally.SteadyFrames;
             tally.SteadyAllocations += allocations;

@@ -99,11 +99,21 @@ TEST_F(ParticlesTest, PlayAndStopReachTheEmittersBelowAndDisablingClears) {
     EXPECT_FALSE(inner.IsPlaying());
 }
 
-TEST_F(ParticlesTest, SteadyEmissionTakesNeitherMemoryNorTheGamesRandomNumbers) {
+TEST_F(ParticlesTest, EmissionTakesNeitherMemoryNorTheGamesRandomNumbers) {
     Random untouched = Game->Random();
-    Play(R"("Rate": 90, "IsLooping": true, "Speed": [1, 2], "ShapeSize": 1)");
-    Game.Wait(2);
-    EXPECT_EQ(Testing::CountAllocations([this] { Game.Wait(2); }), 0);
+    for (const char* effect :
+         {R"("Rate": 90, "IsLooping": true, "Speed": [1, 2], "ShapeSize": 1)",
+          R"("Bursts": [{"Count": 40}, {"Time": 0.2, "Count": 9}], "Rate": 30, "Lifetime": 2)",
+          R"("Bursts": [{"Count": 12}], "Duration": 0.3, "IsLooping": true, "Lifetime": [1, 2])"}) {
+        auto& emitter = Game.Load("{" + Emitter(effect) + "}").GetComponent<ParticleEmitter>();
+        EXPECT_EQ(Testing::CountAllocations([&] {
+                      emitter.Play();
+                      Game.Wait(1.5);
+                  }),
+                  0)
+            << effect;
+        EXPECT_GT(emitter.ParticleCount(), 0) << effect;
+    }
     EXPECT_EQ(Game->Random().NextBits(), untouched.NextBits());
 }
 

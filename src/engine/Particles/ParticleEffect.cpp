@@ -4,6 +4,7 @@
 #include "engine/Random.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Loom {
 
@@ -16,6 +17,16 @@ void ParticleRange::ReadFrom(const DataNode& node) {
     if (bounds.x > bounds.y)
         node.Fail("expected [min, max]");
     *this = {bounds.x, bounds.y};
+}
+
+int ParticleEffect::MostAlive() const {
+    // A particle outlives at most this many loops of the bursts, and the rate fills its life or the emission.
+    const float loops = IsLooping ? std::ceil(Lifetime.Max / Duration) + 1 : 1;
+    int bursts = 0;
+    for (const ParticleBurst& burst : Bursts)
+        bursts += burst.Count;
+    const float streamed = Rate * (IsLooping ? Lifetime.Max : std::min(Lifetime.Max, Duration));
+    return static_cast<int>(loops) * bursts + static_cast<int>(std::ceil(streamed)) + 1;
 }
 
 void ParticleEffect::AfterRead(const DataNode& node) const {

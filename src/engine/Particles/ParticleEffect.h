@@ -74,6 +74,9 @@ struct ParticleEffect final : AssetBase {
     Gradient ColorOverLife;
     Keyframes<float> SizeOverLife;
 
+    /// At least as many particles as one emission of it has alive at once, so that room for them can be made early.
+    int MostAlive() const;
+
     void AfterRead(const DataNode& node) const;
 
     CORE_FIELDS(ParticleEffect, Sprites, IsAdditive, IsInWorld, Duration, IsLooping, Bursts, Rate, Shape, ShapeSize,

@@ -84,6 +84,11 @@ void ParticleEmitter::AfterRead(const DataNode& node) const {
         node.Fail("a ParticleEmitter needs an _effect");
 }
 
+void ParticleEmitter::OnLoaded() {
+    // An emitter is made with its object, and plays in frames that should make nothing.
+    _particles.reserve(_effect->MostAlive());
+}
+
 void ParticleEmitter::OnEnable() {
     if (_isPlayedOnEnable)
         BeginEmission();
@@ -99,10 +104,11 @@ void ParticleEmitter::OnAnimate() {
         return;
     const float seconds = GetTime().Delta();
     _clock += seconds;
-    if (_isEmitting && seconds > 0)
-        Emit(seconds);
+    // The dead go first, so that the living never outnumber what the effect can have alive at once.
     std::erase_if(_particles,
                   [this](const Particle& particle) { return _clock - particle.Birth >= particle.Lifetime; });
+    if (_isEmitting && seconds > 0)
+        Emit(seconds);
 }
 
 void ParticleEmitter::Draw(Painter& painter) {
@@ -175,7 +181,8 @@ void ParticleEmitter::Spawn(float age, Vector2 shift) {
         particle.Size *= scale;
         particle.Gravity *= scale;
     }
-    _particles.push_back(particle);
+    if (age < particle.Lifetime) // Else it was born and died within the frame.
+        _particles.push_back(particle);
 }
 
 } // namespace Loom

@@ -49,6 +49,7 @@ private:
         Color Tint;
     };
 
+    void OnLoaded() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnAnimate() override;

@@ -82,9 +82,12 @@ bool Scene::RetireDestroyed() {
     // By index: the callbacks may destroy more.
     for (std::size_t i = 0; i < _destroyedComponents.size(); ++i)
         isAnyCalled |= Retire(*_destroyedComponents[i]);
-    for (std::size_t i = 0; i < _destroyedObjects.size(); ++i)
-        for (const Ref<Component>& component : _destroyedObjects[i]->FindAllInChildren<Component>())
+    for (std::size_t i = 0; i < _destroyedObjects.size(); ++i) {
+        _retiring.clear();
+        _destroyedObjects[i]->Collect(_retiring);
+        for (const Ref<Component>& component : _retiring)
             isAnyCalled |= Retire(*component);
+    }
     return isAnyCalled;
 }
 

@@ -14,6 +14,7 @@ public:
 
     Engine& GetEngine() const { return _engine; }
     SceneObject& Root() { return _root; }
+    const SceneObject& Root() const { return _root; }
 
     /// Makes the template called `name` a child of the root.
     SceneObject& Load(const std::string& name);
@@ -46,6 +47,9 @@ public:
         return _root.FindAllInChildren<T>();
     }
 
+    /// How many objects and components have been made so far: a frame that leaves it as it was made none.
+    std::uint64_t MadeCount() const { return _madeCount; }
+
 private:
     friend class Component;
     friend class Engine;
@@ -70,6 +74,9 @@ private:
     std::vector<Ref<Component>> _animated;
     std::vector<Ref<SceneObject>> _destroyedObjects;
     std::vector<Ref<Component>> _destroyedComponents;
+    /// The components of one destroyed object, kept to spare an allocation each time.
+    std::vector<Ref<Component>> _retiring;
+    std::uint64_t _madeCount = 0;
 };
 
 } // namespace Loom

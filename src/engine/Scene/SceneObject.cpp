@@ -15,6 +15,7 @@ SceneObject::SceneObject(Scene& scene, SceneObject* parent, std::string name)
 SceneObject::~SceneObject() = default;
 
 SceneObject& SceneObject::CreateChild(std::string name) {
+    ++_scene._madeCount;
     return *_children.emplace_back(std::make_unique<SceneObject>(_scene, this, std::move(name)));
 }
 
@@ -68,6 +69,7 @@ void SceneObject::SetRotation(float degrees) {
 
 Component& SceneObject::Attach(std::unique_ptr<Component> component) {
     component->_object = this;
+    ++_scene._madeCount;
     return *_components.emplace_back(std::move(component));
 }
 
