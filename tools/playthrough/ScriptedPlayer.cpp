@@ -79,10 +79,11 @@ bool ScriptedPlayer::FollowTutorial() {
     if (_sight.IsTutorialDone())
         return false;
     const TutorialFollower follower(_game);
+    // A prompt that appears ends the turn, so that the wait for it is told apart from the time spent following it.
     // Some steps wait for money, which only a miner brings.
-    if (_game.WaitUntil([&] { return follower.IsShown(); }, 0.5))
+    if (follower.IsShown())
         _hand.FollowPrompt();
-    else if (_game.Ents<MineDollComp>().empty())
+    else if (!_game.WaitUntil([&] { return follower.IsShown(); }, 0.5) && _game.Ents<MineDollComp>().empty())
         FillEmptyMineSlot();
     return true;
 }
