@@ -181,8 +181,7 @@ bool ScriptedPlayer::PromoteMiner() {
     const std::optional<Sight::MineSlot> slot = FindMinerToPromote();
     if (!slot)
         return false;
-    // An equal doll merges with the miner. One that lags far behind is swapped for a better one instead.
-    Deliver(std::max(slot->Lvl, _sight.MineSlots().back().Lvl - 1), slot->Pos);
+    Deliver(LvlToBring(*slot), slot->Pos);
     return true;
 }
 
@@ -224,23 +223,37 @@ void ScriptedPlayer::Wait() {
 }
 
 std::optional<Sight::MineSlot> ScriptedPlayer::FindMinerToPromote() const {
-    const Sight::MineSlot slot = _sight.MineSlots().front();
     const ConfigLoc& loc = _sight.Loc();
     const int minersPower = Sight::PowerOf(_sight.Dolls<MineDollComp>());
     const bool isDue =
         static_cast<float>(minersPower) < _plan.MinersPower || !_game.Service<ClosetService>().IsUnlocked();
-    if (_style == EStyle::NeverMerging || !isDue || !slot.DollEnt || slot.Lvl >= loc.Doll->MaxLvl())
+    if (_style == EStyle::NeverMerging || !isDue)
         return {};
 
-    // A miner raises the price of every later doll, so it must raise the income by a greater share.
+    // A stronger miner raises the price of every later doll, so it must raise the income by a greater share.
     const auto income = [&](int lvl) {
         const ConfigLocDoll::LvlDesc& desc = loc.Doll->GetLvlDesc(lvl);
         return static_cast<float>(desc.MinerEarnMsAmount) / desc.MinerEarnInterval;
     };
-    const float incomeGrowth = 1 + (income(slot.Lvl + 1) - income(slot.Lvl)) / _sight.MsPerSecond();
-    const float priceGrowth = loc.Dorm->GetPurchaseCostMs(minersPower + DormService::DollLvlToPower(slot.Lvl)) /
-                              loc.Dorm->GetPurchaseCostMs(minersPower);
-    return incomeGrowth >= priceGrowth ? std::optional(slot) : std::nullopt;
+    const auto isWorthRaising = [&](const Sight::MineSlot& slot) {
+        const int broughtLvl = LvlToBring(slot);
+        const int minerLvl = broughtLvl == slot.Lvl ? slot.Lvl + 1 : broughtLvl;
+        const int addedPower = DormService::DollLvlToPower(minerLvl) - DormService::DollLvlToPower(slot.Lvl);
+        const float incomeGrowth = 1 + (income(minerLvl) - income(slot.Lvl)) / _sight.MsPerSecond();
+        const float priceGrowth =
+            loc.Dorm->GetPurchaseCostMs(minersPower + addedPower) / loc.Dorm->GetPurchaseCostMs(minersPower);
+        return incomeGrowth >= priceGrowth;
+    };
+    // The weakest first: a miner that isn't worth raising must not keep the others from it.
+    for (const Sight::MineSlot& slot : _sight.MineSlots())
+        if (slot.DollEnt && slot.Lvl < loc.Doll->MaxLvl() && isWorthRaising(slot))
+            return slot;
+    return {};
+}
+
+int ScriptedPlayer::LvlToBring(const Sight::MineSlot& slot) const {
+    // An equal doll merges with the miner. One that lags far behind is swapped for a better one instead.
+    return std::max(slot.Lvl, _sight.MineSlots().back().Lvl - 1);
 }
 
 int ScriptedPlayer::SoldierLvl() const {

@@ -65,6 +65,8 @@ private:
 
     /// The slot whose doll is worth raising, if any is.
     std::optional<Sight::MineSlot> FindMinerToPromote() const;
+    /// The level of the doll that raises the miner in this slot.
+    int LvlToBring(const Sight::MineSlot& slot) const;
     int SoldierLvl() const;
     /// Bought dolls that the dorm lacks for one of this level.
     int MissingPower(int lvl) const;
