@@ -17,10 +17,17 @@
 #include "Game/Scripts/World/Barrack/WorldLocBarrackSlot.h"
 #include "Game/Scripts/World/Battle/WorldBattleBullet.h"
 #include "Game/Scripts/World/Dolls/SpineCombinedSkin.h"
+#include "Game/Scripts/World/Dolls/WorldBarrackDoll.h"
+#include "Game/Scripts/World/Dolls/WorldClosetDoll.h"
+#include "Game/Scripts/World/Dolls/WorldDollsPool.h"
+#include "Game/Scripts/World/Dolls/WorldDormDoll.h"
+#include "Game/Scripts/World/Dolls/WorldMineDoll.h"
 #include "Game/Scripts/World/Mines/WorldLocMine.h"
 #include "Game/Scripts/World/Mines/WorldLocMines.h"
+#include "Game/Scripts/World/WorldCtx.h"
 #include "engine/Animation/Clip.h"
 #include "engine/Animation/SkeletonData.h"
+#include "engine/Animation/SkeletonView.h"
 #include "engine/Assets/AssetStore.h"
 #include "engine/Assets/Read.h"
 #include "engine/Particles/ParticleEffect.h"
@@ -48,6 +55,15 @@ constexpr float BossToughnessFactor = 3;
 
 std::string Describe(const Rect& rect) {
     return fmt::format("[{}, {}, {}, {}]", rect.X, rect.Y, rect.Width, rect.Height);
+}
+
+/// What the doll's figure shows in each slot of its skeleton.
+std::vector<const Attachment*> Worn(const Component& view) {
+    const SkeletonView& skeleton = *view.GetObject().FindInChildren<SkeletonView>();
+    std::vector<const Attachment*> worn;
+    for (int slot = 0; slot < Count(skeleton.Data().Slots()); ++slot)
+        worn.push_back(skeleton.AttachmentIn(slot));
+    return worn;
 }
 
 bool IsWhole(float value) {
@@ -358,7 +374,7 @@ TEST_F(ShippedContentTest, EveryPriceCanBePaidAndMoneyStaysExact) {
     }
 }
 
-TEST_F(ShippedContentTest, SkinsAndBulletsHaveWhatTheirConfigsName) {
+TEST_F(ShippedContentTest, SkinsAnimationsAndBulletColoursMatchTheirViews) {
     for (const std::string& key : KeysOf("skins")) {
         const auto set = LoadAsset<SpineCombinedSkin>(Assets(), "skins#" + key);
         const std::vector<const Skin*> skins = set->EnumContainedSkins();
@@ -372,15 +388,44 @@ TEST_F(ShippedContentTest, SkinsAndBulletsHaveWhatTheirConfigsName) {
     for (const Asset<ConfigLoc> loc : Locs() | std::views::drop(1))
         topLvl = std::max(topLvl, loc->Doll->MaxLvl());
     const ConfigDoll& doll = *Configs().Doll;
-    std::set<const SpineCombinedSkin*> battleSkins;
+    std::set<std::vector<std::string>> battleSkins;
     std::set<std::string> colors;
     for (int lvl = 1; lvl <= topLvl; ++lvl) {
-        battleSkins.insert(doll.GetBattleSpineSkin(lvl).Get());
+        battleSkins.insert(doll.GetBattleSpineSkin(lvl)->ContainedSkinsNames());
         const Color color = doll.GetLvlBgColor(lvl);
         colors.insert(fmt::format("{} {} {} {}", color.R, color.G, color.B, color.A));
     }
     EXPECT_EQ(Count(battleSkins), topLvl) << "doll levels with a battle skin of their own";
     EXPECT_EQ(Count(colors), topLvl) << "doll levels with a colour of their own";
+
+    // The level's skins are what the views of a doll wear, and each level wears a figure of its own.
+    struct DollView {
+        std::string Place;
+        const Component& View;
+        std::function<void(int lvl)> SetLvl;
+    };
+    WorldDollsPool& pool = game.Ctx().World().Dolls();
+    WorldDormDoll& dorm = pool.SpawnDollDorm({91, 1}, {});
+    WorldMineDoll& miner = pool.SpawnDollMiner({92, 1}, {});
+    WorldClosetDoll& closet = pool.SpawnDollCloset({93, 1}, {});
+    WorldBarrackDoll& barrack = pool.SpawnDollBarrack({94, 1}, {});
+    const ConfigLoc& firstLoc = *Locs().at(1);
+    const DollView views[] = {
+        {"dorm", dorm, [&](int lvl) { dorm.SetLvl(lvl); }},
+        {"mine", miner, [&](int lvl) { miner.SetLvl(lvl, 1); }},
+        {"closet", closet, [&](int lvl) { closet.SetLvl(lvl); }},
+        {"barrack", barrack,
+         [&](int lvl) { barrack.SetEquip(lvl, firstLoc.EquipArmors[0], firstLoc.EquipWeapons[0]); }},
+    };
+    for (const DollView& view : views) {
+        SCOPED_TRACE(view.Place);
+        std::set<std::vector<const Attachment*>> looks;
+        for (int lvl = 1; lvl <= topLvl; ++lvl) {
+            EXPECT_NO_THROW(view.SetLvl(lvl)) << "level " << lvl;
+            looks.insert(Worn(view.View));
+        }
+        EXPECT_EQ(Count(looks), topLvl) << "doll levels that look their own";
+    }
 
     for (const std::string& key : KeysOf("bullets")) {
         SCOPED_TRACE("bullets#" + key);
