@@ -222,11 +222,11 @@ TEST_F(ShippedContentTest, EveryLocationHasWhatThePaceNeedsAndViewsThatFitIt) {
         const ConfigLoc& loc = *Locs()[locIdx];
         SCOPED_TRACE(loc.AssetName());
 
-        EXPECT_EQ(Count(loc.Mines), 3);
+        EXPECT_EQ(Count(loc.Mines), 3) << "mines";
         EXPECT_TRUE(loc.LastWaveIdx() >= 8 && loc.LastWaveIdx() <= 12) << loc.LastWaveIdx() << " waves";
         EXPECT_GE(loc.Doll->MaxLvl(), 8) << "doll levels";
-        EXPECT_EQ(Count(loc.EquipArmors), 4);
-        EXPECT_EQ(Count(loc.EquipWeapons), 4);
+        EXPECT_EQ(Count(loc.EquipArmors), 4) << "armors";
+        EXPECT_EQ(Count(loc.EquipWeapons), 4) << "weapons";
         const auto isRanged = [](const ConfigBattleAttackBase& attack) {
             return dynamic_cast<const ConfigBattleAttackShotTargeted*>(&attack) != nullptr;
         };
@@ -269,7 +269,7 @@ TEST_F(ShippedContentTest, EveryLocationHasWhatThePaceNeedsAndViewsThatFitIt) {
         const int barrackSlots = Count(loc.BarrackSlotToReqWaveIdx);
         EXPECT_EQ(Count(view.Barrack().GetObject().FindAllInChildren<WorldLocBarrackSlot>()), barrackSlots)
             << "barrack slot views";
-        EXPECT_NO_THROW(view.Barrack().GetSlot(barrackSlots - 1));
+        EXPECT_NO_THROW(view.Barrack().GetSlot(barrackSlots - 1)) << "the barrack's last slot";
     }
 }
 
