@@ -13,6 +13,12 @@ struct ToolSystem : QuorFramework::IQuorSystem {
 };
 } // namespace SystemTools
 
+namespace Loom {
+struct EngineSystem : QuorFramework::IQuorSystem {
+    QUOR_INJECT(EngineSystem)
+};
+} // namespace Loom
+
 namespace EcsTest {
 namespace {
 
@@ -168,7 +174,7 @@ TEST(Reflection, ScansTheDeclaredClassesOfTheGameAlone) {
     for (const QuorClass* type : QuorReflection::EnumerateGameTypes())
         names.push_back(type->Id.Name());
     EXPECT_THAT(names, testing::IsSupersetOf({"BankService", "StepBase", "ReaderSystem"}));
-    EXPECT_THAT(names, testing::Each(testing::Not(testing::AnyOf("ToolSystem", "QuorServiceBase"))));
+    EXPECT_THAT(names, testing::Each(testing::Not(testing::AnyOf("ToolSystem", "EngineSystem", "QuorServiceBase"))));
 
     const auto step = QuorReflection::InstantiateGameTypeWithBaseType<StepBase>();
     EXPECT_NE(dynamic_cast<EverythingSystem*>(step.get()), nullptr);

@@ -20,7 +20,8 @@ constexpr std::pair<TypeId, EKind> PoolKinds[] = {
     {TypeId::Of<QuorGeneric<IQuorDataFull>>(), EKind::DataFull},
 };
 
-constexpr std::string_view SkippedModules[] = {"Engine", "System", "Quor"};
+/// The outermost namespaces of the engine, the system libraries and the framework: no type in them is the game's.
+constexpr std::string_view SkippedModules[] = {"Loom", "System", "Quor"};
 
 std::string NamespaceOf(TypeId type) {
     const std::string fullName = type.FullName();
