@@ -92,6 +92,7 @@ TEST_F(Entities, MisuseThrowsAndAStaleHandleLeavesItsSuccessorAlone) {
     EXPECT_FAILS(Dolls.Add(stale), "0-1 is not alive");
     EXPECT_FAILS(Dolls.AddOrGet(stale), "0-1 is not alive");
     EXPECT_FAILS(Dolls.Remove(stale), "0-1 is not alive");
+    EXPECT_FAILS(Ecs.GetPool(QuorCompTypeOf<DollComp>).RemoveWithoutCb(stale), "0-1 is not alive");
     Ecs.DestroyEnt(stale);
 
     EXPECT_FALSE(Dolls.Has(std::nullopt) || Dolls.TryRemove(std::nullopt));

@@ -15,7 +15,7 @@ public:
 
     bool Has(QuorEnt ent) const { return _entityIdToPtr.Has(ent); }
 
-    /// Detaches the component of an entity that has one, without telling the filters.
+    /// Detaches the entity's component without telling the filters; throws when it has none or is not alive.
     virtual void RemoveWithoutCb(QuorEnt ent) = 0;
     /// Detaches every component, without telling the filters.
     virtual void Clear() = 0;
@@ -98,12 +98,17 @@ public:
     bool TryRemove(QuorEnt ent) {
         if (!Has(ent))
             return false;
-        RemoveWithoutCb(ent);
+        Detach(ent);
         OnCompRemoved(ent);
         return true;
     }
 
-    void RemoveWithoutCb(QuorEnt ent) override { _set.Remove(_entityIdToPtr.Remove(ent)); }
+    void RemoveWithoutCb(QuorEnt ent) override {
+        // Unchecked, a handle without a component would free a slot that another entity's component holds.
+        if (!Has(ent)) [[unlikely]]
+            ThrowCannotRemove(ent);
+        Detach(ent);
+    }
 
     void Clear() override {
         _set.Clear();
@@ -111,6 +116,8 @@ public:
     }
 
 private:
+    void Detach(QuorEnt ent) { _set.Remove(_entityIdToPtr.Remove(ent)); }
+
     QuorSet<T> _set{1};
 };
 
