@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Game/Scripts/Common.h"
+#include "Game/Scripts/EditorExtensions/Marks.h"
 #include "engine/Animation/SkeletonView.h"
 #include "engine/Canvas/CanvasImage.h"
 #include "engine/Text/TextLabel.h"
@@ -33,6 +34,7 @@ private:
     Asset<ConfigDoll> _configDoll;
 
     CORE_FIELDS(WorldDollFigure, _skinsByLvl, _sk, _lvlImg, _lvlText)
+    QUOR_MARKS(WorldDollFigure, Mark("_skinsByLvl", ArrayWithoutZeroAttribute()))
 };
 
 } // namespace Game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Game/Scripts/EditorExtensions/Marks.h"
 #include "Game/Scripts/World/Dolls/WorldDollBase.h"
 #include "engine/Particles/ParticleEmitter.h"
 #include "engine/Render/DrawGroup.h"
@@ -30,6 +31,8 @@ private:
 
     CORE_FIELDS(WorldDollHandling, _sortingLayerDefault, _sortingLayerDrag, _sortingGroup, _lvlUpEffectPs, _body,
                 _heldScale, _lvlUpScale, _scaleDur)
+    QUOR_MARKS(WorldDollHandling, Mark("_sortingLayerDefault", SortingLayerIdAttribute()),
+               Mark("_sortingLayerDrag", SortingLayerIdAttribute()))
 };
 
 /// The view of a doll that can be picked up and merged into. Its origin, by which it is held, is the middle of its

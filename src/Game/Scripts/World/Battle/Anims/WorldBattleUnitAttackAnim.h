@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Game/Scripts/EditorExtensions/Marks.h"
 #include "Game/Scripts/World/Battle/Anims/IWorldBattleUnitAnim.h"
 #include "Game/Scripts/World/Battle/Anims/WorldBattleUnitClipAnim.h"
 #include "Game/Scripts/World/Battle/Anims/WorldBattleUnitSpineAnimator.h"
@@ -58,6 +59,7 @@ private:
     WorldBattleUnitClipAnim _clipAnim;
 
     CORE_DERIVED_FIELDS(WorldBattleUnitAttackClipAnim, AttackFamily, _clipAnim)
+    QUOR_MARKS(WorldBattleUnitAttackClipAnim, Mark("_clipAnim", NoFoldoutAttribute()))
 };
 
 /// An attack of either family as a skeleton animation.

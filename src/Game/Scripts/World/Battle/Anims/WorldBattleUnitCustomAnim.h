@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Game/Scripts/EditorExtensions/Marks.h"
 #include "Game/Scripts/World/Battle/Anims/WorldBattleUnitClipAnim.h"
 #include "Game/Scripts/World/Battle/Anims/WorldBattleUnitSpineAnimator.h"
 
@@ -31,6 +32,7 @@ private:
     WorldBattleUnitClipAnim _clip;
 
     CORE_DERIVED_FIELDS(WorldBattleUnitCustomClipAnim, WorldBattleUnitCustomAnim, _clip)
+    QUOR_MARKS(WorldBattleUnitCustomClipAnim, Mark("_clip", NoFoldoutAttribute()))
 };
 
 /// A custom animation of the skeleton.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Game/Scripts/EditorExtensions/Marks.h"
 #include "Game/Scripts/World/Battle/Anims/IWorldBattleUnitAnim.h"
 #include "Game/Scripts/World/Battle/Anims/WorldBattleUnitClipAnim.h"
 #include "Game/Scripts/World/Battle/Anims/WorldBattleUnitSpineAnimator.h"
@@ -54,6 +55,7 @@ private:
     WorldBattleUnitClipAnim _clipAnim;
 
     CORE_DERIVED_FIELDS(WorldBattleUnitDeathClipAnim, WorldBattleUnitDeathAnim, _clipAnim)
+    QUOR_MARKS(WorldBattleUnitDeathClipAnim, Mark("_clipAnim", NoFoldoutAttribute()))
 };
 
 } // namespace Game
