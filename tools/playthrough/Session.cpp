@@ -109,7 +109,8 @@ void Session::Play(const std::function<bool()>& isDone, double maxSeconds, const
 void Session::ShootKeyMoments() {
     if (_shotsDir.empty())
         return;
-    const bool isBattleSeen = _game.IsInView(_game.ScreenPos(_game.Object("camp")));
+    // The camp stands under the top panel; the barrack is the lowest thing of the upper view.
+    const bool isBattleSeen = _game.IsInView(_game.ScreenPos(_game.Object("barrack/send_all")));
     const bool isLate = _sight.WaveIdx() * 3 >= _sight.Loc().LastWaveIdx() * 2;
     if (_sight.IsVictoryShown())
         Shoot("victory");
