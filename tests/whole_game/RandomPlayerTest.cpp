@@ -260,10 +260,12 @@ private:
         }
     }
 
+    /// Sends the game into the background, and brings it back some time later.
     void PauseAndResume() {
         const std::optional<Holdings> before = TryHoldings();
-        Note("pause and resume");
-        _game.PauseAndResume();
+        _game->SetPaused(true);
+        Note(fmt::format("pause for {:.0f} s and resume", StayAway()));
+        _game->SetPaused(false);
         if (!before)
             return;
         ExpectSaved(*before);
@@ -273,10 +275,10 @@ private:
     /// Closes the game as a player would, and opens it again.
     void Relaunch() {
         const std::optional<Holdings> before = TryHoldings();
-        Note("relaunch");
         _game->SetPaused(true);
         if (before)
             ExpectSaved(*before);
+        Note(fmt::format("close, and launch {:.0f} s later", StayAway()));
         Restart();
         if (before && WaitUntilRunning())
             ExpectRelaunchedWith(*before, "after a relaunch");
@@ -284,11 +286,20 @@ private:
 
     /// Ends the game without a pause, which loses what happened since the last: the next launch goes on from the file.
     void Kill() {
-        Note("kill and launch");
+        Note(fmt::format("kill, and launch {:.0f} s later", StayAway()));
         Restart();
         const std::optional<Holdings> saved = SavedHoldings();
         if (saved && WaitUntilRunning())
             ExpectRelaunchedWith(*saved, "after a kill");
+    }
+
+    /// The time that passes while the game is not running: mostly moments, now and then hours. It doesn't count as
+    /// play.
+    double StayAway() {
+        const double seconds = Chance(0.2) ? Uniform(60, 3 * 3600) : Uniform(0, 5);
+        _game.Clock.Advance(seconds);
+        _awaySeconds += seconds;
+        return seconds;
     }
 
     void Restart() {
@@ -441,8 +452,8 @@ private:
     int Below(std::size_t count) {
         return static_cast<int>(std::uniform_int_distribution<std::size_t>(0, count - 1)(_random));
     }
-    /// Since the first launch: the game's own time begins again at every launch.
-    double Now() const { return _game.Clock.Seconds(); }
+    /// Played since the first launch. The game's own time begins again at every launch.
+    double Now() const { return _game.Clock.Seconds() - _awaySeconds; }
 
     GameDriver& _game;
     std::mt19937_64 _random;
@@ -450,6 +461,7 @@ private:
     std::set<int> _fingers;
     std::deque<std::string> _journal;
     Ref<SceneObject> _bugScreen;
+    double _awaySeconds = 0;
 };
 
 /// A new game from its first launch, consent still to give and the tutorial ahead; with the cheats on every third seed.
