@@ -8,10 +8,8 @@
 #include "Game/Scripts/Features/Closet/ClosetService.h"
 #include "Game/Scripts/Features/Dolls/DollEntries.h"
 #include "Game/Scripts/Features/Dorm/DormEntries.h"
-#include "Game/Scripts/Features/Loc/LocService.h"
 #include "Game/Scripts/Features/Mines/MinesEntries.h"
-#include "Game/Scripts/Features/Money/MoneyService.h"
-#include "Game/Scripts/UI/Splashes/UiLoadingSplash.h"
+#include "Game/Scripts/Features/Res/ResService.h"
 #include "Game/Scripts/World/Barrack/WorldLocBarrackSlot.h"
 #include "Game/Scripts/World/Battle/WorldLocBattle.h"
 #include "Game/Scripts/World/Closet/WorldLocCloset.h"
@@ -317,13 +315,22 @@ private:
         return isRunning;
     }
 
-    /// A tutorial step begins again at a launch, and tops up the money or resources that it needs: that alone may rise.
+    /// A tutorial step begins again at a launch, and may top up what it needs: the money for two more dolls, or a
+    /// resource to what the picked outfit costs. Nothing else changes.
     void ExpectRelaunchedWith(const Holdings& before, std::string_view when) const {
+        constexpr int topUpDollsCount = 2;
         Holdings now = HoldingsIn(_game);
         if (!Sight(_game).IsTutorialDone()) {
-            now.Ms = std::min(now.Ms, before.Ms);
-            for (auto& [id, count] : now.Res)
-                count = std::min(count, before.Res.contains(id) ? before.Res.at(id) : 0);
+            const float dollsCost = Sight(_game).CostOfDolls(topUpDollsCount);
+            if (now.Ms > before.Ms && std::abs(now.Ms - dollsCost) <= dollsCost * 1e-5f)
+                now.Ms = before.Ms;
+            for (const Asset<ConfigResType>& type : _game.Service<ResService>().ResTypesOnLoc()) {
+                const int was = before.Res.contains(type->Id) ? before.Res.at(type->Id) : 0;
+                const auto count = now.Res.find(type->Id);
+                if (count != now.Res.end() && count->second > was &&
+                    count->second == _game.Service<ClosetService>().GetCostRes(type))
+                    count->second = was;
+            }
             std::erase_if(now.Res, [](const auto& res) { return res.second == 0; });
         }
         EXPECT_EQ(now, before) << when;
