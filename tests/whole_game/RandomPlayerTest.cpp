@@ -46,7 +46,7 @@ struct Holdings {
     std::optional<int> Closet;
     /// By slot: level, armor and weapon.
     std::map<int, std::string> Barrack;
-    /// Levels and equipment, in order.
+    /// Levels and equipment, sorted.
     std::vector<std::string> Battle;
     float Ms = 0;
     /// Without the resources that count 0.
