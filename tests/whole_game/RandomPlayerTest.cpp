@@ -523,10 +523,12 @@ TEST_P(RandomPlay, NeverBreaksTheGameNorLosesWhatThePlayerOwns) {
     PlaySeed(static_cast<std::uint64_t>(GetParam()), FromEnvironment("RANDOM_PLAYER_MINUTES", 3));
 }
 
+// Each test is named by its seed.
 INSTANTIATE_TEST_SUITE_P(Seed, RandomPlay,
                          testing::Range(FromEnvironment("RANDOM_PLAYER_FIRST", 1),
                                         FromEnvironment("RANDOM_PLAYER_FIRST", 1) +
-                                            FromEnvironment("RANDOM_PLAYER_SEEDS", 3)));
+                                            FromEnvironment("RANDOM_PLAYER_SEEDS", 3)),
+                         [](const testing::TestParamInfo<int>& seed) { return std::to_string(seed.param); });
 
 } // namespace
 } // namespace Game
