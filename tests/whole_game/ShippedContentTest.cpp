@@ -33,6 +33,7 @@
 #include "engine/Particles/ParticleEffect.h"
 #include "engine/Render/Atlas.h"
 #include "engine/Render/Sprite.h"
+#include "support/game/DollsGame.h"
 #include "support/game/GameDriver.h"
 
 #include <gtest/gtest.h>
@@ -55,15 +56,6 @@ constexpr float BossToughnessFactor = 3;
 
 std::string Describe(const Rect& rect) {
     return fmt::format("[{}, {}, {}, {}]", rect.X, rect.Y, rect.Width, rect.Height);
-}
-
-/// What the doll's figure shows in each slot of its skeleton.
-std::vector<const Attachment*> Worn(const Component& view) {
-    const SkeletonView& skeleton = *view.GetObject().FindInChildren<SkeletonView>();
-    std::vector<const Attachment*> worn;
-    for (int slot = 0; slot < Count(skeleton.Data().Slots()); ++slot)
-        worn.push_back(skeleton.AttachmentIn(slot));
-    return worn;
 }
 
 bool IsWhole(float value) {

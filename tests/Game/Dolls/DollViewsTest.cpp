@@ -12,14 +12,6 @@ namespace Game {
 
 namespace {
 
-std::vector<const Attachment*> Worn(const Component& view) {
-    const SkeletonView& skeleton = *view.GetObject().FindInChildren<SkeletonView>();
-    std::vector<const Attachment*> worn;
-    for (int slot = 0; slot < Count(skeleton.Data().Slots()); ++slot)
-        worn.push_back(skeleton.AttachmentIn(slot));
-    return worn;
-}
-
 TEST(DollViews, ALevelBeyondTheSkinsWearsTheLastAndShowsItsOwnNumber) {
     GameDriver game;
     WorldClosetDoll& view = game.Ctx().World().Dolls().SpawnDollCloset({3, 7}, {});

@@ -5,6 +5,7 @@
 #include "Game/Scripts/Features/Tutorial/TutorialService.h"
 #include "Game/Scripts/World/Dolls/WorldDormDoll.h"
 #include "Game/Scripts/World/Mines/WorldLocMines.h"
+#include "engine/Animation/SkeletonView.h"
 
 #include <fmt/ranges.h>
 
@@ -106,6 +107,14 @@ const std::string& DollsGame::SpriteOf(std::string_view path) const {
     const SceneObject& object = Object(path);
     const auto* view = object.FindComponent<SpriteView>();
     return (view ? view->GetSprite() : object.GetComponent<CanvasImage>().GetSprite())->AssetName();
+}
+
+std::vector<const Attachment*> Worn(const Component& view) {
+    const SkeletonView& skeleton = *view.GetObject().FindInChildren<SkeletonView>();
+    std::vector<const Attachment*> worn;
+    for (int slot = 0; slot < Count(skeleton.Data().Slots()); ++slot)
+        worn.push_back(skeleton.AttachmentIn(slot));
+    return worn;
 }
 
 } // namespace Game

@@ -4,10 +4,17 @@
 
 #include <iosfwd>
 
+namespace Loom {
+struct Attachment;
+}
+
 namespace Game {
 
 class WorldDollBase;
 class WorldLocMine;
+
+/// What the figure of a doll's view shows in each slot of its skeleton.
+std::vector<const Loom::Attachment*> Worn(const Component& view);
 
 /// The levels of the dolls in the places that the player drags between; 0 is an empty spot.
 struct DollLevels {
