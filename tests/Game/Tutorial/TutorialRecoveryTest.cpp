@@ -132,6 +132,17 @@ TEST(TutorialRecovery, AGiftThatRoundingLeavesShortIsMadeUp) {
     EXPECT_EQ(game.Dolls().Dorm.size(), 2u);
 }
 
+TEST(TutorialRecovery, NoGiftIsMadeWhenDollsAreBeyondAnyPrice) {
+    // A doll of level 20 stands for 2^19 bought ones, and the next doll's price overflows.
+    TutorialGame game;
+    game.GoTo(1, {.Dorm{20}}, 10);
+    game.TapOn("buy_one");
+    game.TapOn("buy_max");
+    EXPECT_EQ(game.Ms(), 10);
+    EXPECT_EQ(game.Dolls().Dorm, std::vector{20});
+    EXPECT_EQ(game.Exceptions(), "");
+}
+
 TEST(TutorialRecovery, AStepWaitsForTheDollInThePlayersHand) {
     TutorialGame game;
     game.GoTo(12, {.Dorm{2}, .Wood{3, 3}});

@@ -6,6 +6,8 @@
 #include "Game/Scripts/Features/Money/MoneyService.h"
 #include "Game/Scripts/Features/Res/ResService.h"
 
+#include <cmath>
+
 namespace Game::TutorialHelper {
 
 void ValidateMsForDollPurchase(int count, const DormService& dormService, MoneyService& moneyService,
@@ -15,7 +17,9 @@ void ValidateMsForDollPurchase(int count, const DormService& dormService, MoneyS
     float totalMs = 0;
     for (int i = 0; i < count; ++i)
         totalMs += dormService.GetPurchaseCostMs(power + i);
-    if (totalMs > moneyService.Ms())
+    // Dolls strong enough to raise a price past every float leave nothing to top up to: a balance of infinity would
+    // pay for one and leave no number at all.
+    if (std::isfinite(totalMs) && totalMs > moneyService.Ms())
         moneyService.ChangeMs(totalMs - moneyService.Ms(), ESource::Tutorial, msChangedEv);
 }
 
