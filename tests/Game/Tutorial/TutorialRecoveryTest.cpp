@@ -39,6 +39,8 @@ TEST(TutorialRecovery, AStepThatIsNeedlessOrImpossibleIsSkipped) {
         TutorialGame::Edit Edit = {};
     } cases[] = {
         {1, {.Dorm{1, 1}}, ""},
+        // A doll of level 20 stands for 2^19 bought ones, and the next doll's price overflows.
+        {1, {.Dorm{20}}, "dolls are beyond any price"},
         {2, {.Dorm{2}}, ""},
         {2, {.Dorm{1}}, "no dolls to merge"},
         {3, {.Wood{1}}, ""},
@@ -65,6 +67,7 @@ TEST(TutorialRecovery, AStepThatIsNeedlessOrImpossibleIsSkipped) {
         {15, {.Closet = 0}, "", [](ModelGame& model) { model.Closet->WeaponIdx = 1; }},
         {15, {}, "no weapon to pick"},
         {16, {.Dorm{1, 2, 3, 4, 4, 4}}, ""},
+        {16, {.Dorm{20}}, "dolls are beyond any price"},
         {17, {.Dorm{2}, .Closet = 0}, "", WithSoldiers(2)},
         {17, {.Dorm{2}, .Closet = 0}, "closet can't equip a doll", lockedArmor},
         {18, {}, ""},
@@ -133,13 +136,14 @@ TEST(TutorialRecovery, AGiftThatRoundingLeavesShortIsMadeUp) {
 }
 
 TEST(TutorialRecovery, NoGiftIsMadeWhenDollsAreBeyondAnyPrice) {
-    // A doll of level 20 stands for 2^19 bought ones, and the next doll's price overflows.
     TutorialGame game;
     game.GoTo(1, {.Dorm{20}}, 10);
     game.TapOn("buy_one");
     game.TapOn("buy_max");
     EXPECT_EQ(game.Ms(), 10);
     EXPECT_EQ(game.Dolls().Dorm, std::vector{20});
+    // No step that buys dolls holds the overlay up: the player is free to earn with the doll.
+    EXPECT_FALSE(game.Player.IsShown()) << "held in step " << game.CurrentStep();
     EXPECT_EQ(game.Exceptions(), "");
 }
 

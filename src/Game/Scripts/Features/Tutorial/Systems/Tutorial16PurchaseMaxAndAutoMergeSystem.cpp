@@ -11,7 +11,11 @@ TutorialStepSystem::EVerdict Tutorial16PurchaseMaxAndAutoMergeSystem::Assess() {
     // A doll in the player's hand may yet fill the dorm.
     if (IsDollDragged())
         return EVerdict::Wait;
-    return IsDormFull() && !HasPairToMerge() ? EVerdict::Skip : EVerdict::Start;
+    if (HasPairToMerge())
+        return EVerdict::Start;
+    if (IsDollPriceless())
+        return SkipImpossible("dolls are beyond any price");
+    return IsDormFull() ? EVerdict::Skip : EVerdict::Start;
 }
 
 void Tutorial16PurchaseMaxAndAutoMergeSystem::Begin() {

@@ -8,7 +8,9 @@ namespace Game {
 TutorialStepSystem::EVerdict TutorialPurchaseDollsSystem::Assess() {
     if (TryFindTwoNewDolls())
         return EVerdict::Skip;
-    return IsDormFull() ? SkipImpossible("dorm is full") : EVerdict::Start;
+    if (IsDormFull())
+        return SkipImpossible("dorm is full");
+    return IsDollPriceless() ? SkipImpossible("dolls are beyond any price") : EVerdict::Start;
 }
 
 void TutorialPurchaseDollsSystem::Begin() {

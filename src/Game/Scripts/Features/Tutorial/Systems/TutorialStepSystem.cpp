@@ -2,6 +2,7 @@
 
 #include "Game/Scripts/Configs/ConfigTutorial.h"
 #include "Game/Scripts/Configs/ConfigsCtx.h"
+#include "Game/Scripts/Features/Dolls/DollsHelper.h"
 #include "Game/Scripts/Features/Dorm/DormService.h"
 #include "Game/Scripts/Features/Money/MoneyService.h"
 #include "Game/Scripts/Globals/Logging.h"
@@ -14,6 +15,7 @@
 #include "engine/Scene/SceneObject.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Game {
 
@@ -131,6 +133,10 @@ WorldTutorialOverlay& TutorialStepSystem::Overlay() const {
 
 bool TutorialStepSystem::IsDormFull() const {
     return _dormDollsFilter.Count() >= _dormService->DormDollsMaxCount();
+}
+
+bool TutorialStepSystem::IsDollPriceless() const {
+    return !std::isfinite(_dormService->GetPurchaseCostMs(DollsHelper::GetAlivePower(_dollsFilter, _dolls)));
 }
 
 std::optional<TutorialHelper::DollPair> TutorialStepSystem::TryFindTwoNewDolls() const {

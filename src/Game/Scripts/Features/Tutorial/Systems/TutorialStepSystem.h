@@ -66,6 +66,8 @@ protected:
     WorldTutorialOverlay& Overlay() const;
 
     bool IsDormFull() const;
+    /// Whether the dolls alive are so strong that the next one's price is past every number, so none can be bought.
+    bool IsDollPriceless() const;
     bool IsDollDragged() const { return !_draggedDollsFilter.IsEmpty(); }
     std::optional<TutorialHelper::DollPair> TryFindTwoNewDolls() const;
     void TopUpForDolls(int count, IQuorSignalWrite<MsChangedEv> msChangedEv);
