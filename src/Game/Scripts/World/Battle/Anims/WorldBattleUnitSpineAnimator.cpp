@@ -37,19 +37,23 @@ bool WorldBattleUnitSpineAnimator::IsComplete(const std::string& animName) {
 
 void WorldBattleUnitSpineAnimator::SetLocomotion(const std::string& idleAnimName, float idleAnimTimeScale,
                                                  const std::string& moveAnimName, float moveAnimTimeScale) {
-    RemoveLocomotion();
     _idleAnim = &GetAnim(idleAnimName);
     _moveAnim = &GetAnim(moveAnimName);
     _idleAnimTimeScale = idleAnimTimeScale;
     _moveAnimTimeScale = moveAnimTimeScale;
-    _animEndSubscription = Sk().EvCompleted.Subscribe(*this, [this](AnimationEntry entry) { OnAnimEnd(entry); });
     TryStartLocoAnim(true);
 }
 
 void WorldBattleUnitSpineAnimator::RemoveLocomotion() {
     _idleAnim = nullptr;
     _moveAnim = nullptr;
-    Sk().EvCompleted.Unsubscribe(_animEndSubscription);
+}
+
+void WorldBattleUnitSpineAnimator::OnLoaded() {
+    // Subscribing allocates, so it is done as the unit is made rather than when it first stands or walks. Without a
+    // locomotion, an ended animation starts nothing. A unit without a skeleton fails only when it is animated.
+    if (SkeletonView* skeleton = GetObject().FindInChildren<SkeletonView>())
+        skeleton->EvCompleted.Subscribe(*this, [this](AnimationEntry entry) { OnAnimEnd(entry); });
 }
 
 void WorldBattleUnitSpineAnimator::SetIdle(bool isIdle) {

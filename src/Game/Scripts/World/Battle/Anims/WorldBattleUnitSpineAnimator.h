@@ -30,6 +30,7 @@ public:
     void SetIdle(bool isIdle);
 
 private:
+    void OnLoaded() override;
     bool IsCurrent(const std::string& animName);
     void OnAnimEnd(AnimationEntry entry);
     void TryStartLocoAnim(bool isForced);
@@ -40,7 +41,6 @@ private:
     float _moveAnimTimeScale = 1;
     bool _isIdle = false;
     Ref<SkeletonView> _backingSk;
-    Subscription _animEndSubscription{};
 
     CORE_FIELDS(WorldBattleUnitSpineAnimator)
 };
