@@ -1,5 +1,8 @@
 #include "quorframework/QuorTestSupport.h"
 
+#include <numeric>
+#include <random>
+
 namespace EcsTest {
 namespace {
 
@@ -82,6 +85,29 @@ TEST_F(Pools, SortReordersUnlessTheComparisonThrows) {
     EXPECT_THAT(Values(Read), ElementsAre(2, 3, 1));
     Read.Sort([](const Ev& a, const Ev& b) { return a.Value - b.Value; });
     EXPECT_THAT(Values(Read), ElementsAre(1, 2, 3));
+}
+
+TEST_F(Pools, SortKeepsEveryRecordOnceWhateverTheComparisonAnswers) {
+    std::vector<int> written(100);
+    std::iota(written.begin(), written.end(), 0);
+    for (const int value : written)
+        Write.Add().Set(value);
+
+    std::mt19937 random(7);
+    for (int round = 0; round < 20; ++round) {
+        Read.Sort([&](const Ev&, const Ev&) { return static_cast<int>(random() % 3) - 1; });
+        EXPECT_THAT(Values(Read), testing::UnorderedElementsAreArray(written)) << "round " << round;
+    }
+
+    const std::vector<int> before = Values(Read);
+    int comparisons = 0;
+    const auto throwMidway = [&](const Ev& a, const Ev& b) {
+        if (++comparisons == 150)
+            throw Core::Exception("stop");
+        return a.Value - b.Value;
+    };
+    EXPECT_FAILS(Read.Sort(throwMidway), "stop");
+    EXPECT_EQ(Values(Read), before);
 }
 
 TEST_F(Pools, MisuseThrowsAndChangesNothing) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "quorframework/Common/QuorArrayHelper.h"
 #include "quorframework/Common/QuorSet.h"
 #include "quorframework/Pools/QuorPoolBase.h"
 
@@ -45,7 +46,7 @@ public:
     template <class Comparison>
     void Sort(Comparison comp) {
         std::vector<int> ptrs = BeginSort();
-        std::stable_sort(ptrs.begin(), ptrs.end(), [&](int a, int b) {
+        QuorArrayHelper::MergeSort(ptrs, [&](int a, int b) {
             return comp(std::as_const(_entries.Get(a)), std::as_const(_entries.Get(b))) < 0;
         });
         EndSort(ptrs);
