@@ -51,7 +51,7 @@ TEST(Preferences, AFailedWriteIsAWarningAndIsTriedAgain) {
     CreateFolder(game.Dir.Path("data/prefs.json"));
     game->SetPaused(true);
     EXPECT_THAT(game.Logged(ELogSeverity::Warning), ElementsAre(HasSubstr("prefs.json")));
-    EXPECT_FALSE(FileExists(game.Dir.Path("data/prefs.json.tmp")));
+    EXPECT_THAT(game.Dir.List("data/"), Not(Contains(EndsWith(".tmp"))));
 
     std::filesystem::remove(game.Dir.Path("data/prefs.json"));
     game.Restart();

@@ -2,6 +2,7 @@
 
 #include "engine/Platform/Files.h"
 #include "engine/Platform/Preferences.h"
+#include "support/FileSizeLimit.h"
 #include "support/TestEngine.h"
 
 #include <gmock/gmock.h>
@@ -106,10 +107,13 @@ TEST(QuorSaver, PatchesRunInOrderAfterALoadButNotARawOne) {
 TEST(QuorSaver, AFailedWriteIsReportedAndLeavesThePreviousSaveWhole) {
     Installation app;
     app.Place("save.zrn", Loom::Serialize(WithCoins(1)), 0);
-    // The write lands on a device that is always full.
-    std::filesystem::create_symlink("/dev/full", app.Game.Dir.Path("data/saves/save.zrn.tmp"));
-    app.Saver.SaveMain(WithCoins(2));
-    EXPECT_THAT(app.Lines, ElementsAre(MatchesRegex("error: save main; fail: .*No space left on device;")));
+    {
+        // No room for a single byte.
+        const Testing::FileSizeLimit limit(0, SIG_IGN);
+        app.Saver.SaveMain(WithCoins(2));
+    }
+    EXPECT_THAT(app.Lines, ElementsAre(MatchesRegex("error: save main; fail: .*File too large;")));
+    EXPECT_THAT(app.Game.Dir.List("data/saves"), ElementsAre("save.zrn")) << "no temporary file is left";
     EXPECT_FALSE(app.Game->Prefs().Has("SaveFileCreated"));
     EXPECT_EQ(app.Saver.Load<Model>().Model->Coins, 1);
 

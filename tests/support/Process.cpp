@@ -32,6 +32,8 @@ Process::Process(std::vector<std::string> command) {
 
 Process::~Process() {
     Signal(SIGTERM);
+    // A stopped program takes the signal only once it goes on.
+    Signal(SIGCONT);
     Finish();
 }
 

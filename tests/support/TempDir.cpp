@@ -2,6 +2,7 @@
 
 #include "core/Exception.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -32,6 +33,14 @@ std::string TempDir::Read(std::string_view relative) const {
     std::ostringstream content;
     content << std::ifstream(Path(relative), std::ios::binary).rdbuf();
     return content.str();
+}
+
+std::vector<std::string> TempDir::List(std::string_view relative) const {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(Path(relative)))
+        names.push_back(entry.path().filename());
+    std::ranges::sort(names);
+    return names;
 }
 
 } // namespace Testing

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Testing {
 
@@ -20,6 +21,8 @@ public:
     std::string Write(std::string_view relative, std::string_view content) const;
     /// The content of a file; empty when there is none.
     std::string Read(std::string_view relative) const;
+    /// The names of what a folder holds, in order.
+    std::vector<std::string> List(std::string_view relative) const;
 
 private:
     std::string _path;

@@ -1,9 +1,9 @@
 #include "engine/Platform/Serializer.h"
 #include "quorsaves/QuorSaver.h"
+#include "support/FileSizeLimit.h"
 #include "support/game/GameDriver.h"
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 
 #include <csignal>
 
@@ -12,26 +12,8 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using Testing::FileSizeLimit;
 using testing::StartsWith;
-
-/// While it exists, no file of this process grows beyond a size. A write that tries is cut there, and raises SIGXFSZ.
-class FileSizeLimit {
-public:
-    FileSizeLimit(std::size_t bytes, void (*onExceeded)(int)) : _handlerBefore(std::signal(SIGXFSZ, onExceeded)) {
-        getrlimit(RLIMIT_FSIZE, &_before);
-        const rlimit limit{bytes, _before.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &_before);
-        std::signal(SIGXFSZ, _handlerBefore);
-    }
-
-private:
-    void (*_handlerBefore)(int);
-    rlimit _before{};
-};
 
 /// A game with one doll in its save, and a second that it has yet to save.
 class FailedSaving : public testing::Test {

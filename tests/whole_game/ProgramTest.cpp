@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <filesystem>
+#include <map>
 
 namespace Game {
 namespace {
@@ -14,12 +16,17 @@ using testing::Not;
 /// The real program in a real window. It tells what it does through the analytics events in its output.
 class Program : public testing::Test {
 protected:
-    void Start() {
+    void Start() { _process.emplace(Command()); }
+
+    /// The program, as a player starts it, on the data folder of every launch here.
+    Testing::Words Command() const {
         const std::string settings = _home.Write("settings.json", R"({
             "GameSettings": {"IsSkipTutorial": true, "IsQA": true}, "ModulesSettings": {"IsAnalyticsDummyOn": true}})");
-        _process.emplace(Testing::Command({_desktop.Display(), "XDG_DATA_HOME=" + _home.Path()},
-                                          Testing::Process::Built("dollforge"), {"--settings", settings}));
+        return Testing::Command({_desktop.Display(), "XDG_DATA_HOME=" + _home.Path()},
+                                Testing::Process::Built("dollforge"), {"--settings", settings});
     }
+
+    std::string DataDir() const { return _home.Path("dollforge"); }
 
     /// The actions that click an object, at the place where a game without a window has it.
     std::string Click(std::string_view path) const {
@@ -37,6 +44,8 @@ protected:
         return testing::AssertionFailure() << _process->Output();
     }
 
+    void Signal(int signal) const { _process->Signal(signal); }
+
     /// Ends the program as the system would, and gives all its output.
     std::string Terminate() {
         _process->Signal(SIGTERM);
@@ -51,6 +60,15 @@ private:
     std::optional<Testing::Process> _process;
 };
 
+/// Every file below a folder, with its size and when it was last written.
+std::map<std::string, std::pair<std::uintmax_t, std::filesystem::file_time_type>> Files(const std::string& folder) {
+    std::map<std::string, std::pair<std::uintmax_t, std::filesystem::file_time_type>> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        if (entry.is_regular_file())
+            files[entry.path()] = {entry.file_size(), entry.last_write_time()};
+    return files;
+}
+
 /// The number after the label that begins at `at`.
 int NumberAt(const std::string& output, std::size_t at) {
     return std::stoi(output.substr(output.find(' ', at)));
@@ -61,6 +79,17 @@ TEST_F(Program, ADollBoughtBeforeSigtermIsThereAtTheNextStart) {
     Start();
     ASSERT_TRUE(DoUntilTold(Click("consent_splash/confirm"), "action: firstlaunch"));
     ASSERT_TRUE(DoUntilTold(Click("buy_one"), dollsCount));
+
+    // A second launch on the same folder would write over the first's save: it ends before it touches any file. The
+    // first is stopped meanwhile, so that whatever changes is the second's doing.
+    Signal(SIGSTOP);
+    const auto files = Files(DataDir());
+    Testing::Process beside(Command());
+    ASSERT_TRUE(beside.Await("already using")) << beside.Output();
+    EXPECT_EQ(beside.Finish(), 1);
+    EXPECT_EQ(beside.Output(), "dollforge: another Dollforge is already using " + DataDir() + "\n");
+    EXPECT_EQ(Files(DataDir()), files);
+    Signal(SIGCONT);
     const std::string first = Terminate();
 
     // No consent is asked this time. The cheat's key pays for one more doll, whose event counts them all.

@@ -5,6 +5,7 @@
 #include "engine/Platform/DesktopOpener.h"
 #include "engine/Platform/DesktopOptions.h"
 #include "engine/Platform/DesktopWindow.h"
+#include "engine/Platform/Files.h"
 #include "engine/Render/Atlas.h"
 #include "engine/Render/RenderSystem.h"
 #include "engine/Render/Sprite.h"
@@ -61,6 +62,10 @@ void RunFrames(Engine& engine, DesktopWindow& window) {
 }
 
 void Play(const DesktopProgram& program, const DesktopOptions& options) {
+    // Two games on one folder would write over each other's saves.
+    const std::optional<FolderLock> dataLock = FolderLock::TryTake(options.DataDir);
+    if (!dataLock)
+        throw Core::Exception("another {} is already using {}", program.Title, options.DataDir);
     CatchQuitSignals();
     DesktopWindow window(program.Title, options.Width, options.Height);
     const SystemClock clock;

@@ -1,8 +1,10 @@
 #include "engine/Platform/Files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <filesystem>
 
 namespace Loom {
@@ -24,6 +26,8 @@ auto Checked(std::string_view action, const std::string& path, Operation operati
     return result;
 }
 
+} // namespace
+
 class OpenFile {
 public:
     OpenFile(std::string path, int flags)
@@ -44,6 +48,7 @@ public:
     }
 
     void Sync() { Check("write", fsync(_descriptor)); }
+    int Descriptor() const { return _descriptor; }
     std::size_t Size() { return Check("measure", lseek(_descriptor, 0, SEEK_END)); }
 
 private:
@@ -56,8 +61,6 @@ private:
     std::string _path;
     int _descriptor;
 };
-
-} // namespace
 
 std::string ReadFile(const std::string& path, std::size_t maxBytes) {
     OpenFile file(path, O_RDONLY);
@@ -72,8 +75,10 @@ std::string ReadFile(const std::string& path, std::size_t maxBytes) {
 }
 
 void ReplaceFile(const std::string& path, std::string_view content) {
-    const std::string temporary = path + ".tmp";
-    OpenFile file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
+    // A name of its own, so that no other write can rename this one's half-written file into place.
+    static std::atomic<std::uint64_t> lastWrite = 0;
+    const std::string temporary = fmt::format("{}.{}-{}.tmp", path, getpid(), ++lastWrite);
+    OpenFile file(temporary, O_WRONLY | O_CREAT | O_EXCL);
     try {
         file.Write(content);
         file.Sync();
@@ -82,6 +87,9 @@ void ReplaceFile(const std::string& path, std::string_view content) {
         unlink(temporary.c_str());
         throw;
     }
+    // The rename itself lasts only once the folder is written.
+    const fs::path folder = fs::path(path).parent_path();
+    OpenFile(folder.empty() ? "." : folder.string(), O_RDONLY | O_DIRECTORY).Sync();
 }
 
 std::size_t AppendToFile(const std::string& path, std::string_view content) {
@@ -110,6 +118,20 @@ std::int64_t LastWriteTime(const std::string& path) {
 void CreateFolder(const std::string& path) {
     Checked("create", path, [&](auto& error) { return fs::create_directories(path, error); });
 }
+
+std::optional<FolderLock> FolderLock::TryTake(const std::string& folder) {
+    CreateFolder(folder);
+    FolderLock lock(std::make_unique<OpenFile>(folder + "/.lock", O_RDWR | O_CREAT));
+    if (flock(lock._file->Descriptor(), LOCK_EX | LOCK_NB) == 0)
+        return lock;
+    if (errno == EWOULDBLOCK)
+        return std::nullopt;
+    Fail("lock", folder, {errno, std::generic_category()});
+}
+
+FolderLock::FolderLock(std::unique_ptr<OpenFile> file) : _file(std::move(file)) {}
+FolderLock::FolderLock(FolderLock&&) noexcept = default;
+FolderLock::~FolderLock() = default;
 
 std::string CanonicalPath(const std::string& path) {
     return Checked("find", path, [&](auto& error) { return fs::canonical(path, error); });

@@ -3,6 +3,7 @@
 #include "core/Exception.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -28,6 +29,24 @@ std::int64_t LastWriteTime(const std::string& path);
 
 /// Makes a folder and those above it, unless they exist.
 void CreateFolder(const std::string& path);
+class OpenFile;
+
+/// A lock on a folder that one process at a time can hold. The system lets it go when its process ends, however that
+/// ends.
+class FolderLock {
+public:
+    /// Makes the folder, unless it exists, and locks it; none when another process holds it.
+    static std::optional<FolderLock> TryTake(const std::string& folder);
+
+    FolderLock(FolderLock&&) noexcept;
+    ~FolderLock();
+
+private:
+    explicit FolderLock(std::unique_ptr<OpenFile> file);
+
+    std::unique_ptr<OpenFile> _file;
+};
+
 /// The absolute path, free of links and dots.
 std::string CanonicalPath(const std::string& path);
 /// The room left for files in a folder.
