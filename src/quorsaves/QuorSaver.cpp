@@ -1,5 +1,6 @@
 #include "quorsaves/QuorSaver.h"
 
+#include "engine/Platform/Files.h"
 #include "quorsaves/QuorSavesHelper.h"
 
 namespace QuorSaves {
@@ -26,7 +27,13 @@ void QuorSaver::Patch(IQuorSaveModel& model, std::string& log) {
 }
 
 void QuorSaver::Save(Writer write, std::string log, const QuorSaveLoad::Encoder& encode) {
-    _saveLoad.SetTarget({.FileName = SaveFileName});
+    try {
+        _saveLoad.SetTarget({.FileName = SaveFileName});
+    } catch (const Loom::FileError& error) {
+        // A folder that cannot be made is a failed write like any other: the game plays on with its last save.
+        EvLogError.Raise(fmt::format("{}fail: {};", log, error.what()));
+        return;
+    }
     const bool isSaved = (_saveLoad.*write)(encode, log);
     (isSaved ? EvLogInfo : EvLogError).Raise(log);
 }

@@ -1,3 +1,4 @@
+#include "Game/Scripts/Features/Dolls/DollEntries.h"
 #include "engine/Platform/Serializer.h"
 #include "quorsaves/QuorSaver.h"
 #include "support/FileSizeLimit.h"
@@ -6,6 +7,7 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <filesystem>
 
 namespace Game {
 namespace {
@@ -58,6 +60,21 @@ TEST_F(FailedSaving, AFullDiskLeavesThePreviousSaveAndTheGameRunning) {
     }
     EXPECT_THAT(Game.Logs("Saves"), Contains(StartsWith("save main; fail: ")));
     EXPECT_EQ(Game.Exceptions(), "");
+    EXPECT_THAT(DollsAfterACrash(), ElementsAre(1));
+}
+
+TEST_F(FailedSaving, AFolderThatCannotBeMadeLeavesThePreviousSaveAndTheGameRunning) {
+    // A file stands where the folder of saves has to be.
+    std::filesystem::rename(Game.Dir.Path("data/saves"), Game.Dir.Path("data/saves.away"));
+    Game.Dir.Write("data/saves", "");
+    Game.PauseAndResume();
+    EXPECT_THAT(Game.Logs("Saves"), Contains(StartsWith("save main; fail: cannot create ")));
+    EXPECT_EQ(Game.Exceptions(), "");
+    Game.TapOn("buy_one");
+    EXPECT_EQ(Game.Ents<DollComp>().size(), 3);
+
+    std::filesystem::remove(Game.Dir.Path("data/saves"));
+    std::filesystem::rename(Game.Dir.Path("data/saves.away"), Game.Dir.Path("data/saves"));
     EXPECT_THAT(DollsAfterACrash(), ElementsAre(1));
 }
 
