@@ -62,7 +62,7 @@ TEST(Shell, OpensOnlyWebAddressesAndFilesThatExist) {
     TestEngine game;
     game.WriteAsset("documents/rules.html", "");
     for (const char* address : {"https://example.org/a", "documents/rules.html", "", "--help", "ssh://example.org"})
-        game->Shell().OpenAddress(address);
+        static_cast<void>(game->Shell().OpenAddress(address));
     game->Shell().ShareFile(game.Dir.Write("data/logs.txt", ""));
     game->Shell().ShareFile(game.Dir.Path("missing"));
 
@@ -74,9 +74,19 @@ TEST(Shell, OpensOnlyWebAddressesAndFilesThatExist) {
 TEST(Shell, TheDesktopOpenerPassesItsTargetAsOneUntouchedArgument) {
     TestEngine game;
     const std::string target = game.Dir.Path("a b;$(exit)");
-    DesktopOpener("touch").Open(target);
-    Testing::SpinUntil(game, [&] { return FileExists(target); });
+    const auto opening = DesktopOpener("touch").Open(target);
+    Testing::SpinUntil(game, [&] { return !opening->IsBusy(); });
+    EXPECT_TRUE(FileExists(target));
+    EXPECT_EQ(opening->Failure(), std::nullopt);
     EXPECT_THROW(DesktopOpener(game.Dir.Path("missing")).Open(target), Exception);
+}
+
+TEST(Shell, AnOpenerThatFailsLaterIsTheOpeningsFailure) {
+    TestEngine game;
+    DesktopOpener opener("false");
+    const auto opening = opener.Open("https://example.org/a");
+    Testing::SpinUntil(game, [&] { return !opening->IsBusy(); });
+    EXPECT_EQ(opening->Failure(), "false ended with code 1");
 }
 
 TEST(Shell, TheAdvertisingIdBelongsToTheInstallation) {

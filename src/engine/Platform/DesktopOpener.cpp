@@ -9,16 +9,45 @@
 #include <cstring>
 
 namespace Loom {
+namespace {
 
-void DesktopOpener::Open(const std::string& target) {
-    std::erase_if(_children, [](pid_t child) { return waitpid(child, nullptr, WNOHANG) != 0; });
+/// A process started to open something. Its end is seen by whoever asks first: the opener or the one who asked for it.
+class ChildOpening final : public IOpening {
+public:
+    ChildOpening(std::string program, pid_t id) : _program(std::move(program)), _id(id) {}
+
+    bool IsBusy() override {
+        if (int status = 0; !_status && waitpid(_id, &status, WNOHANG) == _id)
+            _status = status;
+        return !_status;
+    }
+
+    std::optional<std::string> Failure() const override {
+        if (!_status || (WIFEXITED(*_status) && WEXITSTATUS(*_status) == 0))
+            return std::nullopt;
+        if (WIFEXITED(*_status))
+            return fmt::format("{} ended with code {}", _program, WEXITSTATUS(*_status));
+        return fmt::format("{} was ended by signal {}", _program, WTERMSIG(*_status));
+    }
+
+private:
+    std::string _program;
+    pid_t _id;
+    /// As `waitpid` gives it, once the process has ended.
+    std::optional<int> _status;
+};
+
+} // namespace
+
+std::shared_ptr<IOpening> DesktopOpener::Open(const std::string& target) {
+    std::erase_if(_children, [](const auto& child) { return !child->IsBusy(); });
 
     std::string argument = target;
     char* const arguments[] = {_program.data(), argument.data(), nullptr};
-    pid_t child = 0;
-    if (const int error = posix_spawnp(&child, _program.c_str(), nullptr, nullptr, arguments, environ))
+    pid_t id = 0;
+    if (const int error = posix_spawnp(&id, _program.c_str(), nullptr, nullptr, arguments, environ))
         throw Core::Exception("cannot start {}: {}", _program, std::strerror(error));
-    _children.push_back(child);
+    return _children.emplace_back(std::make_shared<ChildOpening>(_program, id));
 }
 
 } // namespace Loom

@@ -15,6 +15,7 @@ using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::SizeIs;
 
 TEST(Startup, WaitsForConsentOnceAndSavesNothingBeforeIt) {
     GameDriver game({.IsConsentGiven = false, .IsLaunched = false});
@@ -27,6 +28,14 @@ TEST(Startup, WaitsForConsentOnceAndSavesNothingBeforeIt) {
     game.TapOn("consent_splash/terms");
     game.TapOn("consent_splash/policy");
     EXPECT_THAT(game.Opener.Opened, ElementsAre(EndsWith("documents/terms.html"), EndsWith("documents/privacy.html")));
+    EXPECT_THAT(game.Logs("Behs"), IsEmpty());
+    // On a desktop without a browser. The button stays for the next try.
+    game.Opener.Failure = "the opener ended with code 3";
+    game.TapOn("consent_splash/terms");
+    game.TapOn("consent_splash/terms");
+    EXPECT_THAT(game.Opener.Opened, SizeIs(4));
+    const std::string failed = "\"documents/terms.html\" was not opened: the opener ended with code 3";
+    EXPECT_THAT(game.Logs("Behs"), ElementsAre(failed, failed));
     game.TapOn("consent_splash/confirm");
     ASSERT_TRUE(game.WaitUntil([&] { return !game.Object("loading_splash").IsActive(); }));
 

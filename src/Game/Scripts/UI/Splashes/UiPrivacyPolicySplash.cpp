@@ -1,9 +1,11 @@
 #include "Game/Scripts/UI/Splashes/UiPrivacyPolicySplash.h"
 
+#include "Game/Scripts/Globals/Logging.h"
 #include "engine/Engine.h"
 #include "engine/Platform/Preferences.h"
 #include "engine/Platform/Shell.h"
 #include "engine/Scene/ComponentType.h"
+#include "engine/Tasks/TaskScheduler.h"
 #include "engine/Tasks/Waits.h"
 #include "uikit/Buttons/UiButton.h"
 
@@ -16,8 +18,8 @@ Task<> UiPrivacyPolicySplash::Show(DocumentsSettings documents) {
     if (prefs.GetInt(PpKey) == 1)
         co_return;
 
-    _termsButton->UpdateOnClick([this, address = documents.Terms] { GetEngine().Shell().OpenAddress(address); });
-    _policyButton->UpdateOnClick([this, address = documents.Policy] { GetEngine().Shell().OpenAddress(address); });
+    _termsButton->UpdateOnClick([this, address = documents.Terms] { OpenDocument(address); });
+    _policyButton->UpdateOnClick([this, address = documents.Policy] { OpenDocument(address); });
     _confirmButton->UpdateOnClick([this] { _isConfirmed = true; });
 
     _isConfirmed = false;
@@ -25,6 +27,15 @@ Task<> UiPrivacyPolicySplash::Show(DocumentsSettings documents) {
     co_await WaitUntil([this] { return _isConfirmed; });
     GetObject().SetActive(false);
     prefs.SetInt(PpKey, 1);
+}
+
+void UiPrivacyPolicySplash::OpenDocument(const std::string& address) {
+    GetEngine().Tasks().Start(*this, CrReportFailure(address));
+}
+
+Task<> UiPrivacyPolicySplash::CrReportFailure(std::string address) {
+    if (const std::optional<std::string> failure = co_await GetEngine().Shell().OpenAddress(address))
+        QuorLogger::Err(QA::ELogTag::Behs, fmt::format("\"{}\" was not opened: {}", address, *failure));
 }
 
 } // namespace Game

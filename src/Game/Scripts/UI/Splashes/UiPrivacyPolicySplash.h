@@ -18,6 +18,10 @@ public:
     Task<> Show(DocumentsSettings documents);
 
 private:
+    /// A document that cannot be opened is an error in the log; its button stays, for the next try.
+    void OpenDocument(const std::string& address);
+    Task<> CrReportFailure(std::string address);
+
     Ref<UiButton> _termsButton;
     Ref<UiButton> _policyButton;
     Ref<UiButton> _confirmButton;
