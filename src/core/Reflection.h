@@ -7,6 +7,7 @@
 #include <boost/describe/members.hpp>
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <type_traits>
 
@@ -77,6 +78,13 @@ constexpr std::string_view EnumName(E value) {
             result = name;
     });
     return result;
+}
+
+/// The declared name of `value`, or its number when it has none: what is shown of a value that came from outside.
+template <NamedEnum E>
+std::string EnumText(E value) {
+    const std::string_view name = EnumName(value);
+    return name.empty() ? std::to_string(static_cast<std::underlying_type_t<E>>(value)) : std::string(name);
 }
 
 /// The value declared as exactly `name`.

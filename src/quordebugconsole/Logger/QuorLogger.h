@@ -59,8 +59,7 @@ private:
 
     template <class Tag>
     static std::string TagToStr(Tag tag) {
-        const std::string_view name = Core::EnumName(tag);
-        return name.empty() ? std::to_string(static_cast<std::underlying_type_t<Tag>>(tag)) : std::string(name);
+        return Core::EnumText(tag);
     }
 
     static void Log(LogItem log);

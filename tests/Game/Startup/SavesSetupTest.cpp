@@ -70,6 +70,8 @@ TEST(SavesSetup, DecidesWhatToKeepOfASave) {
          "game:firstlaunch game:launch "},
         {"old balance", Serialize(FullModel(V3Control)), "", "", true, false, "V3Control -> V4Support",
          "game:firstlaunch game:launch game_balance_update:V4Support "},
+        {"unknown balance", Serialize(FullModel(static_cast<EBalanceVer>(77))), "", "", true, false, "77 -> V4Support",
+         "game:firstlaunch game:launch game_balance_update:V4Support "},
         {"only a backup", "", good, "", false, true, "V4Support -> V4Support",
          "game:launch saves_lost:MainFailedBackupLoaded "},
         {"lost", "noise", "", "", true, false, "Unknown -> V4Support",

@@ -37,8 +37,8 @@ Outcome LoadOrCreateModel(bool isSavesOn, QuorSaver& saver, const std::string& g
 
     QuorLogger::Info(QA::ELogTag::Saves,
                      fmt::format("prev game version: {} -> {}", launch.PrevGameVer.value_or(""), gameVer));
-    QuorLogger::Info(QA::ELogTag::Saves, fmt::format("balance version: {} -> {}", EnumName(launch.PrevBalanceVer),
-                                                     EnumName(model->BalanceVer)));
+    QuorLogger::Info(QA::ELogTag::Saves, fmt::format("balance version: {} -> {}", EnumText(launch.PrevBalanceVer),
+                                                     EnumText(model->BalanceVer)));
     return {std::move(model), launch};
 }
 
