@@ -119,13 +119,14 @@ bool DollDragSystem::TryDropInMines(QuorEnt dollEnt, Vector2 pos) {
         int aimedIdx = NoSlot;
         if (!view->IsPosInDragBounds(pos, aimedIdx))
             continue;
-        if (isRestricted && (_tutorialService->DragToMinesAllowedMineEnt() != view->Ent() ||
-                             _tutorialService->DragToMinesAllowedMineSlotIdx() != aimedIdx))
-            continue;
 
         const MineComp& mine = _mines.Get(view->Ent());
         const std::optional<int> slotIdx =
             aimedIdx != NoSlot && aimedIdx < mine.SlotsCount() ? aimedIdx : mine.FindEmptySlot();
+        // Against the slot the doll is given, so that a drop on the mine beside its slots reaches the named one too.
+        if (isRestricted && (_tutorialService->DragToMinesAllowedMineEnt() != view->Ent() ||
+                             _tutorialService->DragToMinesAllowedMineSlotIdx() != slotIdx))
+            continue;
         if (!slotIdx)
             return false;
         DropInSpot(dollEnt, view->Ent(), *slotIdx, At(mine.SlotIdxToAttachedDollEnt, *slotIdx));
