@@ -36,6 +36,14 @@ public:
     int ShownStep() const { return Player.IsShown() ? CurrentStep() : 0; }
     bool FollowTo(int step) { return Player.FollowUntilShown(Id(step)) && ShownStep() == step; }
     bool HasLogged(std::string_view msg) const { return std::ranges::count(Logs("Tutorial"), msg) > 0; }
+    /// Those shown of the controls that steps withhold, each followed by a space.
+    std::string ShownControls() const {
+        std::string names;
+        for (const char* name : {"mine_1/upgrade", "buy_max", "auto_merge", "send_all"})
+            if (IsShown(name))
+                names += fmt::format("{} ", name);
+        return names;
+    }
 
     TutorialFollower Player{*this};
 };

@@ -111,6 +111,25 @@ TEST(TutorialRecovery, ASkippedStepOpensItsControls) {
     EXPECT_TRUE(game.IsShown("barrack/ui"));
 }
 
+TEST(TutorialRecovery, ANewLocationWithholdsTheControlsOfTheStepsToCome) {
+    const struct {
+        int Step;
+        DollLevels Dolls;
+        std::string Controls;
+    } cases[] = {
+        {4, {.Wood{2}}, ""},
+        // The new location's mine has one slot, so the step that withholds the upgrade is skipped and hands it over.
+        {10, {.Dorm{2}, .Wood{2, 0}}, "mine_1/upgrade "},
+    };
+    for (const auto& c : cases) {
+        TutorialGame game;
+        game.GoTo(c.Step, c.Dolls);
+        game.Write<LocChangeCmd>();
+        game.Step(2);
+        EXPECT_EQ(game.ShownControls(), c.Controls) << c.Step;
+    }
+}
+
 TEST(TutorialRecovery, TheAutoMergeStepCopesWithAFullDormAndWithNoPair) {
     TutorialGame full;
     full.GoTo(16, {.Dorm{1, 2, 2, 4, 4, 4}, .Closet = 0});

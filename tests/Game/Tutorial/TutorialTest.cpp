@@ -169,19 +169,12 @@ TEST(Tutorial, TheHandWaitsForTheDollsToRestAndLeavesWhileOneIsDragged) {
 
 TEST(Tutorial, ControlsAppearWithTheStepsThatTeachThem) {
     TutorialGame game;
-    const auto shown = [&] {
-        std::string names;
-        for (const char* name : {"mine_1/upgrade", "buy_max", "auto_merge", "send_all"})
-            if (game.IsShown(name))
-                names += fmt::format("{} ", name);
-        return names;
-    };
     const std::pair<int, std::string> expected[] = {
         {10, ""},         {11, "mine_1/upgrade "},     {15, ""},
         {16, "buy_max "}, {17, "buy_max auto_merge "}, {18, "buy_max auto_merge send_all "}};
     for (const auto& [step, names] : expected) {
         ASSERT_TRUE(game.FollowTo(step));
-        EXPECT_EQ(shown(), names) << step;
+        EXPECT_EQ(game.ShownControls(), names) << step;
     }
 }
 

@@ -23,12 +23,19 @@ void TutorialStepSystem::Init(IQuorSystemsInitData& initData) {
     const auto& ctx = initData.As<ICtxForSystems>();
     _config = &*ctx.Configs().Tutorial;
     _world = ctx.World();
+    _controlsLoc = Loc();
     SetControlsLocked(!_tutorialService->IsCompleted(_currId));
 }
 
 void TutorialStepSystem::Run() {
     if (_tutorialService->IsCompleted(_currId))
         return;
+
+    // A location is built with all its controls open.
+    if (_controlsLoc.Get() != &Loc()) {
+        _controlsLoc = Loc();
+        SetControlsLocked(true);
+    }
 
     if (!_startLoc) {
         TryStart();

@@ -92,6 +92,8 @@ private:
     EView _view;
     const ConfigTutorial* _config = nullptr;
     Ref<WorldCtx> _world;
+    /// The location whose controls this step has set.
+    Ref<WorldLoc> _controlsLoc;
     /// Where the step was started; none while it isn't.
     std::optional<Ref<WorldLoc>> _startLoc;
     bool _isShown = false;
