@@ -46,6 +46,18 @@ TEST(Dorm, TheButtonsShowWhatTheyWillBuyAndBuyIt) {
     }
 }
 
+TEST(Dorm, AFullDormKeepsItsButtonsLockedWhileADollIsCarriedOut) {
+    DollsGame game({{1, 1, 1, 1, 1, 1}}, 100);
+    game.Carry(game.DormDollPos(0), game.SlotPos(0, 0));
+    for (const char* button : {"buy_one", "buy_max"})
+        EXPECT_EQ(game.SpriteOf(button), "ui/button_locked") << button;
+
+    game.Release();
+    ASSERT_EQ(game.Dolls(), (DollLevels{{1, 1, 1, 1, 1}, {1}}));
+    for (const char* button : {"buy_one", "buy_max"})
+        EXPECT_EQ(game.SpriteOf(button), "ui/button_green") << button;
+}
+
 TEST(Dorm, OnlyTheFirstPurchaseOfARunIsMade) {
     DollsGame game;
     game.Write<DormPurchaseDollCmd>().Set(false);

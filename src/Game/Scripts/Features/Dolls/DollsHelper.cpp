@@ -37,4 +37,11 @@ const DollComp* DollsHelper::FindDraggedFrom(QuorEnt placeEnt, const QuorFilter<
     return nullptr;
 }
 
+int DollsHelper::CountDormPlacesTaken(QuorEnt dormEnt, IQuorCompGet<DormComp> dorms,
+                                      const QuorFilter<DraggedDollComp>& draggedFilter, IQuorCompGet<DollComp> dolls) {
+    // A second finger can buy during a drag, and the carried doll, or the one it is swapped with, may yet come back.
+    const bool isPlaceReserved = FindDraggedFrom(dormEnt, draggedFilter, dolls) != nullptr;
+    return Count(dorms.Get(dormEnt).AttachedDollsEnts) + (isPlaceReserved ? 1 : 0);
+}
+
 } // namespace Game

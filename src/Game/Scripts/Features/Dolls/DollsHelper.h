@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Game/Scripts/Features/Dolls/DollEntries.h"
+#include "Game/Scripts/Features/Dorm/DormEntries.h"
 #include "quorframework/Quor.h"
 
 namespace Game {
@@ -23,6 +24,10 @@ int GetAlivePower(const QuorFilter<DollComp>& dollsFilter, IQuorCompGet<DollComp
 /// The doll in the player's hand when it was taken from this place; else null.
 const DollComp* FindDraggedFrom(QuorEnt placeEnt, const QuorFilter<DraggedDollComp>& draggedFilter,
                                 IQuorCompGet<DollComp> dolls);
+
+/// The dorm's dolls, and the one carried out of it, which keeps its place until it lands elsewhere.
+int CountDormPlacesTaken(QuorEnt dormEnt, IQuorCompGet<DormComp> dorms,
+                         const QuorFilter<DraggedDollComp>& draggedFilter, IQuorCompGet<DollComp> dolls);
 
 } // namespace DollsHelper
 

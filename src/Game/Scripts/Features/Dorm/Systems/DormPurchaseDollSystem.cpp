@@ -11,9 +11,7 @@ void DormPurchaseDollSystem::Run() {
         return;
 
     const QuorEnt dormEnt = _dormsFilter.GetAny();
-    // A second finger can buy during a drag, and the carried doll, or the one it is swapped with, may yet come back.
-    const bool isPlaceReserved = DollsHelper::FindDraggedFrom(dormEnt, _draggedDollsFilter, _dolls) != nullptr;
-    const int placesTaken = Count(_dorms.Get(dormEnt).AttachedDollsEnts) + (isPlaceReserved ? 1 : 0);
+    const int placesTaken = DollsHelper::CountDormPlacesTaken(dormEnt, _dorms, _draggedDollsFilter, _dolls);
     const int power = DollsHelper::GetAlivePower(_dollsFilter, _dolls);
     const DormService::Batch batch = _dormService->GetPurchaseReadyDollsCount(_moneyService->Ms(), power, placesTaken);
     if (batch.Count == 0)

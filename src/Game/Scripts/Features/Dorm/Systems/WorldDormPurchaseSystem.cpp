@@ -16,7 +16,8 @@ void WorldDormPurchaseSystem::Init(IQuorSystemsInitData& initData) {
 }
 
 void WorldDormPurchaseSystem::Run() {
-    if (!_locChangedEv.IsEmpty() || !_dollsChangedEv.IsEmpty() || HasDollDied()) {
+    // A doll carried out of the dorm frees its place only where it lands, which may be outside the dorm.
+    if (!_locChangedEv.IsEmpty() || !_dollsChangedEv.IsEmpty() || !_dragEndedEv.IsEmpty() || HasDollDied()) {
         UpdateAll();
     } else if (!_msChangedEv.IsEmpty()) {
         const float ms = _moneyService->Ms();
@@ -35,7 +36,7 @@ void WorldDormPurchaseSystem::UpdateAll() {
 
 void WorldDormPurchaseSystem::UpdateMaxCost() {
     const int power = DollsHelper::GetAlivePower(_dollsFilter, _dolls);
-    const auto batch = _dormService->GetPurchaseReadyDollsCount(_moneyService->Ms(), power, DormDollsCount());
+    const auto batch = _dormService->GetPurchaseReadyDollsCount(_moneyService->Ms(), power, DormPlacesTaken());
     _purchaseMaxCurrCostMs = batch.Count > 0 ? batch.TotalCostMs : batch.TotalNextCostMs;
     _purchaseMaxNextCostMs = batch.TotalNextCostMs;
     _world->Loc().Dorm().UI().SetPurchaseMaxCost(_purchaseMaxCurrCostMs);
@@ -44,7 +45,7 @@ void WorldDormPurchaseSystem::UpdateMaxCost() {
 void WorldDormPurchaseSystem::UpdateStates() {
     using EState = WorldLocDormUi::EState;
     EState state = EState::Ready;
-    if (DormDollsCount() >= _dormService->DormDollsMaxCount())
+    if (DormPlacesTaken() >= _dormService->DormDollsMaxCount())
         state = EState::MaxReached;
     else if (_moneyService->Ms() < _purchaseSingleCostMs)
         state = EState::NotEnoughMs;
@@ -61,8 +62,8 @@ bool WorldDormPurchaseSystem::HasDollDied() const {
     return false;
 }
 
-int WorldDormPurchaseSystem::DormDollsCount() const {
-    return Count(_dorms.Get(_dormsFilter.GetAny()).AttachedDollsEnts);
+int WorldDormPurchaseSystem::DormPlacesTaken() const {
+    return DollsHelper::CountDormPlacesTaken(_dormsFilter.GetAny(), _dorms, _draggedDollsFilter, _dolls);
 }
 
 } // namespace Game

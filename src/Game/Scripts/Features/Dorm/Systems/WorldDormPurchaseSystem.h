@@ -24,16 +24,18 @@ private:
     void UpdateMaxCost();
     void UpdateStates();
     bool HasDollDied() const;
-    int DormDollsCount() const;
+    int DormPlacesTaken() const;
 
     IQuorSignalRead<MsChangedEv> _msChangedEv;
     IQuorSignalRead<DormDollsChangedEv> _dollsChangedEv;
     IQuorSignalRead<BattleUnitDeathEv> _unitDeathEv;
     IQuorSignalRead<LocChangedEv> _locChangedEv;
+    IQuorSignalRead<DollDragEndedEv> _dragEndedEv;
     IQuorCompGet<DormComp> _dorms;
     IQuorCompGet<DollComp> _dolls;
     QuorFilter<DormComp> _dormsFilter;
     QuorFilter<DollComp> _dollsFilter;
+    QuorFilter<DraggedDollComp> _draggedDollsFilter;
     QuorService<MoneyService> _moneyService;
     QuorService<DormService> _dormService;
     Ref<WorldCtx> _world;
@@ -43,8 +45,8 @@ private:
     float _purchaseMaxCurrCostMs = 0;
     float _purchaseMaxNextCostMs = 0;
 
-    QUOR_INJECT(WorldDormPurchaseSystem, _msChangedEv, _dollsChangedEv, _unitDeathEv, _locChangedEv, _dorms, _dolls,
-                _dormsFilter, _dollsFilter, _moneyService, _dormService)
+    QUOR_INJECT(WorldDormPurchaseSystem, _msChangedEv, _dollsChangedEv, _unitDeathEv, _locChangedEv, _dragEndedEv,
+                _dorms, _dolls, _dormsFilter, _dollsFilter, _draggedDollsFilter, _moneyService, _dormService)
 };
 
 } // namespace Game
