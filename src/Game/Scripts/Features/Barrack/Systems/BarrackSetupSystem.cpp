@@ -13,7 +13,7 @@ namespace Game {
 void BarrackSetupSystem::Init(IQuorSystemsInitData& initData) {
     auto& ctx = initData.As<ICtxForSystems>();
     _world = ctx.World();
-    ctx.EvSaveEcsToModel().Subscribe([this] { OnSave(); });
+    ctx.EvSaveEcsToModel().Subscribe(*this, [this] { OnSave(); });
     CreateSlots();
 }
 

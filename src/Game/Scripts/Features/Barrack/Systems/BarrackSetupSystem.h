@@ -13,7 +13,7 @@ class ClosetService;
 class WorldCtx;
 
 /// Creates the barrack's slots, sends the saved dolls back into them, and writes its snapshot.
-class BarrackSetupSystem final : public IQuorInitSystem, public IQuorRunSystem {
+class BarrackSetupSystem final : public IQuorInitSystem, public IQuorRunSystem, public Trackable {
 public:
     void Init(IQuorSystemsInitData& initData) override;
     void Run() override;

@@ -7,7 +7,7 @@
 namespace Game {
 
 void ClosetSetupSystem::Init(IQuorSystemsInitData& initData) {
-    initData.As<ICtxForSystems>().EvSaveEcsToModel().Subscribe([this] { OnSave(); });
+    initData.As<ICtxForSystems>().EvSaveEcsToModel().Subscribe(*this, [this] { OnSave(); });
     CreateCloset();
 }
 

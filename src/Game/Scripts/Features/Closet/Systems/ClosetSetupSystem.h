@@ -10,7 +10,7 @@ namespace Game {
 class ClosetService;
 
 /// Creates the closet with its saved doll, and writes its snapshot.
-class ClosetSetupSystem final : public IQuorInitSystem, public IQuorRunSystem {
+class ClosetSetupSystem final : public IQuorInitSystem, public IQuorRunSystem, public Trackable {
 public:
     void Init(IQuorSystemsInitData& initData) override;
     void Run() override;

@@ -10,7 +10,7 @@ namespace Game {
 class DormService;
 
 /// Creates the dorm with its saved dolls, and writes its snapshot.
-class DormSetupSystem final : public IQuorInitSystem, public IQuorRunSystem {
+class DormSetupSystem final : public IQuorInitSystem, public IQuorRunSystem, public Trackable {
 public:
     void Init(IQuorSystemsInitData& initData) override;
     void Run() override;

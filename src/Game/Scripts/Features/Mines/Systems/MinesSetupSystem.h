@@ -13,7 +13,7 @@ class MinesService;
 class WorldCtx;
 
 /// Creates the location's mines with their saved levels and dolls, and writes their snapshot.
-class MinesSetupSystem final : public IQuorInitSystem, public IQuorRunSystem {
+class MinesSetupSystem final : public IQuorInitSystem, public IQuorRunSystem, public Trackable {
 public:
     void Init(IQuorSystemsInitData& initData) override;
     void Run() override;
