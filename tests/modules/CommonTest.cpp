@@ -3,6 +3,10 @@
 #include "modules/ModulesFixture.h"
 #include "support/WebServer.h"
 
+#include <array>
+#include <atomic>
+#include <thread>
+
 namespace PelluxModules {
 namespace {
 
@@ -20,6 +24,32 @@ TEST_F(Common, TheLevelGatesEveryChannelButTheDummyOne) {
         ModulesLogger::Dummy(ELogTag::Web, "d");
         EXPECT_THAT(Lines, ElementsAreArray(first++, all.end()));
     }
+}
+
+TEST(ModulesLogger, ListenersMayComeAndGoOnAnyThread) {
+    constexpr int threadCount = 4;
+    constexpr int linesEach = 500;
+    ModulesLogger::Init(ELogLevel::Info);
+    std::atomic<int> steadyHeard = 0;
+    ModulesLogger::EvLogInfo.Subscribe([&](ELogTag, std::string_view) { ++steadyHeard; });
+    // A line raised elsewhere may still reach a listener that has just left, so what they count outlives them.
+    std::array<std::atomic<int>, threadCount> ownHeard{};
+    {
+        std::vector<std::jthread> threads;
+        for (std::atomic<int>& heard : ownHeard)
+            threads.emplace_back([&heard] {
+                for (int i = 0; i < linesEach; ++i) {
+                    const Core::Subscription own =
+                        ModulesLogger::EvLogInfo.Subscribe([&heard](ELogTag, std::string_view) { ++heard; });
+                    const int before = heard;
+                    ModulesLogger::Info(ELogTag::Web, "line");
+                    EXPECT_GT(heard, before);
+                    ModulesLogger::EvLogInfo.Unsubscribe(own);
+                }
+            });
+    }
+    EXPECT_EQ(steadyHeard, threadCount * linesEach);
+    ModulesLogger::Init(ELogLevel::Info);
 }
 
 TEST_F(Common, EveryRequestEndsInAResponseAndOneLine) {

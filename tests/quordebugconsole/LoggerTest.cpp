@@ -138,6 +138,30 @@ TEST_F(Logger, LogsOfAnotherThreadWaitForTheFrameAndOutlastAFailingListener) {
     EXPECT_THAT(Heard, ElementsAre("Battle main", "Saves 1", "Saves 2", "Saves 3"));
 }
 
+TEST_F(Logger, AListenerAddedOrRemovedDuringAnItemHearsFromTheNextOn) {
+    InitAndListen();
+    std::vector<std::string> heard;
+    Core::Subscription leaving{};
+    Core::Subscription late{};
+    const auto hear = [&heard](std::string name) {
+        return [&heard, name](const LogItem& log) { heard.push_back(name + ' ' + log.Msg); };
+    };
+    const Core::Subscription changer = QuorLogger::EvLog.Subscribe([&](const LogItem& log) {
+        hear("changer")(log);
+        if (log.Msg == "a") {
+            QuorLogger::EvLog.Unsubscribe(leaving);
+            late = QuorLogger::EvLog.Subscribe(hear("late"));
+        }
+    });
+    leaving = QuorLogger::EvLog.Subscribe(hear("leaving"));
+
+    QuorLogger::Info(ETag::Saves, "a");
+    QuorLogger::Info(ETag::Saves, "b");
+    EXPECT_THAT(heard, ElementsAre("changer a", "leaving a", "changer b", "late b"));
+    for (const Core::Subscription subscription : {changer, late})
+        QuorLogger::EvLog.Unsubscribe(subscription);
+}
+
 TEST_F(Logger, ManyThreadsLoseNothingAndKeepTheirOrder) {
     constexpr std::size_t threadCount = 4;
     constexpr std::size_t logsEach = 2000;

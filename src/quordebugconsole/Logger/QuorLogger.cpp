@@ -90,7 +90,7 @@ void Disconnect() {
 
 } // namespace
 
-Core::Event<const LogItem&> QuorLogger::EvLog;
+Core::ConcurrentEvent<const LogItem&> QuorLogger::EvLog;
 std::atomic<ELogType> QuorLogger::_minimalLogType = ELogType::Verbose;
 
 void QuorLogger::Init(Loom::Engine& engine, const QuorLoggerConfig& config) {

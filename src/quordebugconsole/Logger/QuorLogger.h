@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Event.h"
+#include "core/ConcurrentEvent.h"
 #include "quordebugconsole/Logger/LogItem.h"
 
 #include <atomic>
@@ -47,8 +47,9 @@ public:
     /// Sets or clears the listener of a slot. It first hears whatever was logged while the slot had none.
     static void SetCustomListener(int idx, std::function<void(const LogItem&)> cb);
 
-    /// For the links and the console of this package; the game listens through SetCustomListener.
-    static Core::Event<const LogItem&> EvLog;
+    /// For the links and the console of this package; the game listens through SetCustomListener. Every listener of
+    /// the moment an item is raised gets that item, whoever subscribes or unsubscribes meanwhile.
+    static Core::ConcurrentEvent<const LogItem&> EvLog;
 
 private:
     template <class Tag>

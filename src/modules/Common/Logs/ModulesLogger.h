@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Event.h"
+#include "core/ConcurrentEvent.h"
 #include "modules/Common/Logs/ELogLevel.h"
 
 namespace PelluxModules {
@@ -22,10 +22,11 @@ enum class ELogTag {
 CORE_ENUM(ELogTag, AbModes, Ads, Analytics, Web, DeviceUtils, Crawler, Cultures, Offline, TesterDetection,
           CustomServerData, Consent)
 
-/// What every module logs through. It writes nowhere itself: it filters by level and raises events. Main thread only.
+/// What every module logs through. It writes nowhere itself: it filters by level and raises events, whose listeners may
+/// be added and removed from any thread.
 class ModulesLogger {
 public:
-    using LogEvent = Core::Event<ELogTag, std::string_view>;
+    using LogEvent = Core::ConcurrentEvent<ELogTag, std::string_view>;
 
     /// Drops every listener and sets the level, which is Error until then.
     static void Init(ELogLevel logLevel);
