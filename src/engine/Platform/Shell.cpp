@@ -8,7 +8,6 @@
 #include "engine/Tasks/Waits.h"
 
 namespace Loom {
-
 namespace {
 
 /// An opening that failed before the opener took it.
