@@ -46,13 +46,7 @@ public:
     }
 
 private:
-    struct Entry {
-        Subscription Id;
-        std::optional<LifeToken> Owner;
-        Handler Call;
-
-        bool IsLive() const { return !Owner || Owner->IsAlive(); }
-    };
+    using Entry = Detail::EventEntry<Args...>;
     using List = std::vector<std::shared_ptr<const Entry>>;
 
     Subscription Add(std::optional<LifeToken> owner, Handler handler) {

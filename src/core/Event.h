@@ -12,6 +12,20 @@ namespace Core {
 /// Names one subscription of an Event. The default value names none.
 enum class Subscription : std::uint64_t {};
 
+namespace Detail {
+
+/// One subscription of an event.
+template <class... Args>
+struct EventEntry {
+    Subscription Id;
+    std::optional<LifeToken> Owner;
+    std::function<void(Args...)> Call;
+
+    bool IsLive() const { return !Owner || Owner->IsAlive(); }
+};
+
+} // namespace Detail
+
 /// A multicast event. Handlers run in the order they subscribed, and may subscribe and unsubscribe while it is raised:
 /// a new handler waits for the next raise, a removed one is not called any more.
 template <class... Args>
@@ -47,13 +61,7 @@ public:
     }
 
 private:
-    struct Entry {
-        Subscription Id;
-        std::optional<LifeToken> Owner;
-        Handler Call;
-
-        bool IsLive() const { return !Owner || Owner->IsAlive(); }
-    };
+    using Entry = Detail::EventEntry<Args...>;
 
     struct RaiseScope {
         explicit RaiseScope(Event& event) : Raised(event) { ++Raised._raiseDepth; }

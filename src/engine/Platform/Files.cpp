@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <utility>
 
 namespace Loom {
 namespace {
@@ -25,8 +26,6 @@ auto Checked(std::string_view action, const std::string& path, Operation operati
         Fail(action, path, error);
     return result;
 }
-
-} // namespace
 
 class OpenFile {
 public:
@@ -48,7 +47,6 @@ public:
     }
 
     void Sync() { Check("write", fsync(_descriptor)); }
-    int Descriptor() const { return _descriptor; }
     std::size_t Size() { return Check("measure", lseek(_descriptor, 0, SEEK_END)); }
 
 private:
@@ -61,6 +59,8 @@ private:
     std::string _path;
     int _descriptor;
 };
+
+} // namespace
 
 std::string ReadFile(const std::string& path, std::size_t maxBytes) {
     OpenFile file(path, O_RDONLY);
@@ -88,8 +88,8 @@ void ReplaceFile(const std::string& path, std::string_view content) {
         throw;
     }
     // The rename itself lasts only once the folder is written.
-    const fs::path folder = fs::path(path).parent_path();
-    OpenFile(folder.empty() ? "." : folder.string(), O_RDONLY | O_DIRECTORY).Sync();
+    const std::string folder = fs::path(path).parent_path().empty() ? "." : fs::path(path).parent_path().string();
+    OpenFile(folder, O_RDONLY | O_DIRECTORY).Sync();
 }
 
 std::size_t AppendToFile(const std::string& path, std::string_view content) {
@@ -121,17 +121,23 @@ void CreateFolder(const std::string& path) {
 
 std::optional<FolderLock> FolderLock::TryTake(const std::string& folder) {
     CreateFolder(folder);
-    FolderLock lock(std::make_unique<OpenFile>(folder + "/.lock", O_RDWR | O_CREAT));
-    if (flock(lock._file->Descriptor(), LOCK_EX | LOCK_NB) == 0)
+    const std::string path = folder + "/.lock";
+    FolderLock lock(open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666));
+    if (lock._descriptor < 0)
+        Fail("open", path, {errno, std::generic_category()});
+    if (flock(lock._descriptor, LOCK_EX | LOCK_NB) == 0)
         return lock;
     if (errno == EWOULDBLOCK)
         return std::nullopt;
-    Fail("lock", folder, {errno, std::generic_category()});
+    Fail("lock", path, {errno, std::generic_category()});
 }
 
-FolderLock::FolderLock(std::unique_ptr<OpenFile> file) : _file(std::move(file)) {}
-FolderLock::FolderLock(FolderLock&&) noexcept = default;
-FolderLock::~FolderLock() = default;
+FolderLock::FolderLock(FolderLock&& other) noexcept : _descriptor(std::exchange(other._descriptor, -1)) {}
+
+FolderLock::~FolderLock() {
+    if (_descriptor >= 0)
+        close(_descriptor);
+}
 
 std::string CanonicalPath(const std::string& path) {
     return Checked("find", path, [&](auto& error) { return fs::canonical(path, error); });

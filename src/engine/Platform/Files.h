@@ -3,7 +3,6 @@
 #include "core/Exception.h"
 
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -29,8 +28,6 @@ std::int64_t LastWriteTime(const std::string& path);
 
 /// Makes a folder and those above it, unless they exist.
 void CreateFolder(const std::string& path);
-class OpenFile;
-
 /// A lock on a folder that one process at a time can hold. The system lets it go when its process ends, however that
 /// ends.
 class FolderLock {
@@ -38,13 +35,14 @@ public:
     /// Makes the folder, unless it exists, and locks it; none when another process holds it.
     static std::optional<FolderLock> TryTake(const std::string& folder);
 
-    FolderLock(FolderLock&&) noexcept;
+    FolderLock(FolderLock&& other) noexcept;
+    FolderLock& operator=(FolderLock&&) = delete;
     ~FolderLock();
 
 private:
-    explicit FolderLock(std::unique_ptr<OpenFile> file);
+    explicit FolderLock(int descriptor) : _descriptor(descriptor) {}
 
-    std::unique_ptr<OpenFile> _file;
+    int _descriptor;
 };
 
 /// The absolute path, free of links and dots.
