@@ -1,5 +1,6 @@
 #include "engine/Platform/Files.h"
 #include "quordebugconsole/Logger/QuorLogger.h"
+#include "support/Allocations.h"
 #include "support/RealTime.h"
 
 #include <gmock/gmock.h>
@@ -97,6 +98,9 @@ TEST_F(Logger, TheFileGrowsAtEachIntervalOrOnDemand) {
     Game.Wait(1.2);
     const std::string first = "\n---new session---\n[T][verbose][Saves] v\n[T][info][Web] i\n[T][warning][Battle] w\n"
                               "[T][error][9] e\n";
+    EXPECT_EQ(LogFile(), first);
+    // A quiet game writes at every interval too, and must not allocate for it.
+    EXPECT_EQ(Testing::CountAllocations([&] { Game.Wait(2.5); }), 0);
     EXPECT_EQ(LogFile(), first);
 
     QuorLogger::Info(ETag::Saves, "dropped by the next Init");

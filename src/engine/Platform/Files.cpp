@@ -27,10 +27,12 @@ auto Checked(std::string_view action, const std::string& path, Operation operati
     return result;
 }
 
+/// Lives within the call that names it, and so keeps a reference to the path: the log appends every few seconds,
+/// and a copy would be the one allocation of that write.
 class OpenFile {
 public:
-    OpenFile(std::string path, int flags)
-        : _path(std::move(path)), _descriptor(open(_path.c_str(), flags | O_CLOEXEC, 0666)) {
+    OpenFile(const std::string& path, int flags)
+        : _path(path), _descriptor(open(_path.c_str(), flags | O_CLOEXEC, 0666)) {
         Check("open", _descriptor);
     }
     OpenFile(const OpenFile&) = delete;
@@ -56,7 +58,7 @@ private:
         return static_cast<std::size_t>(result);
     }
 
-    std::string _path;
+    const std::string& _path;
     int _descriptor;
 };
 
