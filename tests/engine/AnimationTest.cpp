@@ -2,6 +2,7 @@
 #include "engine/Animation/SkeletonView.h"
 #include "engine/Assets/Read.h"
 #include "engine/Render/SpriteView.h"
+#include "support/Allocations.h"
 #include "support/TestEngine.h"
 
 #include <gmock/gmock.h>
@@ -221,6 +222,32 @@ TEST_F(ClipTest, LoopsFromEnablingAndCanBeLeftAtAnyFrame) {
     Game.Wait(0.5);
     EXPECT_EQ(Body->LocalPosition().y, 3);
     EXPECT_THROW(Game.Load(R"({"ClipPlayer": {"_clip": "hop"}})"), DataError);
+}
+
+TEST_F(ClipTest, APreparedClipKeepsThePresentOneAndTakesItsPlacesAtRestFromThen) {
+    ClipPlayer& player = Make();
+    Game.WriteAsset("clips/sway.json",
+                    R"({"Duration": 1, "Objects": {".": {"Position": [[0, 0, 0, "Linear"], [1, 2, 0]]}}})");
+    const Asset<Clip> sway = LoadAsset<Clip>(Game->Assets(), "sway");
+    const Asset<Clip> hop = player.GetClip();
+    SceneObject& root = player.GetObject();
+    player.Play();
+    player.Prepare(sway);
+    EXPECT_EQ(player.GetClip(), hop);
+    EXPECT_TRUE(player.IsPlaying());
+
+    root.SetLocalPosition({5, 0});
+    EXPECT_EQ(Testing::CountAllocations([&] {
+                  player.SetClip(sway);
+                  player.Play();
+              }),
+              0);
+    EXPECT_EQ(root.LocalPosition(), Vector2(0, 0));
+    Game.Wait(0.5);
+    EXPECT_NEAR(root.LocalPosition().x, 1, 1e-4);
+
+    Game.WriteAsset("clips/wag.json", R"({"Duration": 1, "Objects": {"tail": {"Rotation": [[0, 0]]}}})");
+    EXPECT_THROW(player.Prepare(LoadAsset<Clip>(Game->Assets(), "wag")), KeyError);
 }
 
 } // namespace

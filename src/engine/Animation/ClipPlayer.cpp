@@ -46,6 +46,13 @@ void ClipPlayer::SetClip(Asset<Clip> clip) {
     Bind();
 }
 
+void ClipPlayer::Prepare(Asset<Clip> clip) {
+    if (!clip)
+        return;
+    for (const auto& [path, track] : clip->Objects)
+        TargetOf(path, *clip);
+}
+
 void ClipPlayer::Play() {
     _time = 0;
     Sample();
@@ -92,22 +99,24 @@ SceneObject* ClipPlayer::FindObject(const std::string& path) const {
     return path == "." ? &GetObject() : GetObject().Find(path);
 }
 
+ClipPlayer::Target& ClipPlayer::TargetOf(const std::string& path, const Clip& clip) {
+    SceneObject* object = FindObject(path);
+    if (!object)
+        throw KeyError("{} has no \"{}\" for the clip {}", GetObject().Name(), path, clip.AssetName());
+    if (const auto known = std::ranges::find(_targets, Ref(object), &Target::Object); known != _targets.end())
+        return *known;
+    return _targets.emplace_back(
+        Target{object, {object->LocalPosition(), object->LocalRotation(), object->LocalScale()}, nullptr});
+}
+
 void ClipPlayer::Bind() {
     for (Target& target : _targets)
         target.Track = nullptr;
     if (!_clip)
         return;
 
-    for (const auto& [path, track] : _clip->Objects) {
-        SceneObject* object = FindObject(path);
-        if (!object)
-            throw KeyError("{} has no \"{}\" for the clip {}", GetObject().Name(), path, _clip->AssetName());
-        if (const auto known = std::ranges::find(_targets, Ref(object), &Target::Object); known != _targets.end())
-            known->Track = &track;
-        else
-            _targets.push_back(
-                {object, {object->LocalPosition(), object->LocalRotation(), object->LocalScale()}, &track});
-    }
+    for (const auto& [path, track] : _clip->Objects)
+        TargetOf(path, *_clip).Track = &track;
     _isBound = true;
 }
 

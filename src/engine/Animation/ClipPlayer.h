@@ -6,13 +6,16 @@
 namespace Loom {
 
 /// Plays a Clip on its object and those below it. An object's place at rest is where it stood when a clip of this
-/// player first named it.
+/// player, or one prepared for it, first named it.
 class ClipPlayer final : public Component {
 public:
     /// The clip that Play plays; it may be empty.
     Asset<Clip> GetClip() const { return _clip; }
     /// Another clip stops the player, at time 0. One that names a missing object is a KeyError.
     void SetClip(Asset<Clip> clip);
+    /// Takes in the objects that a clip names, as its SetClip would, but keeps the present clip. Called as the player
+    /// is made, it leaves that clip's first SetClip no object to take in.
+    void Prepare(Asset<Clip> clip);
 
     /// Plays from the start, also when it is playing already. Without a clip it does nothing.
     void Play();
@@ -40,6 +43,8 @@ private:
     void OnAnimate() override;
 
     SceneObject* FindObject(const std::string& path) const;
+    /// The target of an object that `clip` names, taken in if it is new.
+    Target& TargetOf(const std::string& path, const Clip& clip);
     void Bind();
 
     Asset<Clip> _clip;
