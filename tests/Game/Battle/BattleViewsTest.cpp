@@ -13,6 +13,7 @@
 #include "Game/Scripts/World/Dolls/SpineCombinedSkin.h"
 #include "engine/Assets/AssetStore.h"
 #include "engine/Assets/Read.h"
+#include "support/Allocations.h"
 #include "support/game/GameDriver.h"
 
 #include <gtest/gtest.h>
@@ -173,6 +174,20 @@ TEST_F(BattleViewsTest, StopAllAnimsAlsoEndsClipsAndTheExtras) {
     game.Wait(0.25);
     EXPECT_FALSE(healing.IsPlaying());
     EXPECT_EQ(root.Find("body")->LocalPosition(), Vector2(0, 0));
+}
+
+TEST_F(BattleViewsTest, AUnitOfClipsAllocatesNothingAtItsFirstBlow) {
+    WorldBattleUnit& unit = Make("enemies/snail", R"("WorldBattleUnitCustomClipAnim":
+        {"_key": "taunt", "_clip": {"_animation": "body", "_clip": "unit_spit"}})");
+    // Fresh units keep joining a fight, and their first blows come in frames that make nothing.
+    EXPECT_EQ(Testing::CountAllocations([&] {
+                  unit.TryGetAnim<WorldBattleUnitPunchTargetedAnim>()->Play(1);
+                  unit.TryGetCustomAnim("taunt")->Play();
+              }),
+              0);
+    const auto& player = unit.GetObject().Find("body")->GetComponent<ClipPlayer>();
+    EXPECT_TRUE(player.IsPlaying());
+    EXPECT_EQ(player.GetClip()->AssetName(), "unit_spit");
 }
 
 TEST_F(BattleViewsTest, ACustomSkeletonAnimationKeepsItsSpeed) {

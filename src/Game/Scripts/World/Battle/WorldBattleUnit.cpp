@@ -19,6 +19,7 @@ void WorldBattleUnit::Init(ICtxForWorld& ctx) {
         } else if (auto* custom = dynamic_cast<WorldBattleUnitCustomAnim*>(component.get())) {
             if (TryGetCustomAnim(custom->Key()))
                 throw KeyError("{} has a second custom animation \"{}\"", GetObject().Name(), custom->Key());
+            custom->Prepare();
             _customAnims.emplace_back(custom);
         }
     }

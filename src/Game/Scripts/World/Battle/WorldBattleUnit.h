@@ -20,7 +20,8 @@ class WorldHealthBar;
 /// The root of a unit's template: its facing, its health bar if it has one, and its animations.
 class WorldBattleUnit final : public Component {
 public:
-    /// Registers the animation components of the root. Two of one family, or with one key, are a KeyError.
+    /// Registers the animation components of the root, and has those of clips take in what they move. Two of one
+    /// family, or with one key, are a KeyError.
     void Init(ICtxForWorld& ctx);
     void OnSpawn() { SetHealthVisible(true); }
 

@@ -51,6 +51,7 @@ private:
 template <class AttackFamily>
 class WorldBattleUnitAttackClipAnim final : public AttackFamily {
 public:
+    void Init(ICtxForWorld&) override { _clipAnim.Prepare(); }
     float Duration() override { return _clipAnim.Duration(); }
     void Play(float) override { _clipAnim.Play(); }
     void Stop() override { _clipAnim.Stop(); }

@@ -11,6 +11,11 @@ void WorldBattleUnitClipAnim::Play() {
         _animation->Play();
 }
 
+void WorldBattleUnitClipAnim::Prepare() {
+    if (_animation)
+        _animation->Prepare(_clip ? _clip : _animation->GetClip());
+}
+
 void WorldBattleUnitClipAnim::Stop() {
     if (!TryTakePlayer())
         return;

@@ -11,6 +11,9 @@ public:
     float Duration() const;
     bool IsPlaying() const { return _animation && _animation->IsPlaying(); }
     void Play();
+    /// Has the player take in the objects of this clip; for a unit as it is made, so that its first Play in a fight
+    /// adds nothing.
+    void Prepare();
     /// Puts the objects back to the clip's first frame.
     void Stop();
 

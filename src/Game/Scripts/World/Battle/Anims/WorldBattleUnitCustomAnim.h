@@ -11,6 +11,8 @@ class WorldBattleUnitCustomAnim : public Component {
 public:
     const std::string& Key() const { return _key; }
 
+    /// Readies what it plays, as the unit is made.
+    virtual void Prepare() {}
     virtual float Duration() = 0;
     virtual void Play() = 0;
     virtual void Stop() = 0;
@@ -24,6 +26,7 @@ private:
 /// A custom animation as a clip.
 class WorldBattleUnitCustomClipAnim final : public WorldBattleUnitCustomAnim {
 public:
+    void Prepare() override { _clip.Prepare(); }
     float Duration() override { return _clip.Duration(); }
     void Play() override { _clip.Play(); }
     void Stop() override { _clip.Stop(); }

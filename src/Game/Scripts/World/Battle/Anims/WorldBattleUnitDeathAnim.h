@@ -46,6 +46,7 @@ private:
 /// A death as a clip, for a unit without a skeleton.
 class WorldBattleUnitDeathClipAnim final : public WorldBattleUnitDeathAnim {
 public:
+    void Init(ICtxForWorld&) override { _clipAnim.Prepare(); }
     void Stop() override { _clipAnim.Stop(); }
     bool IsCompleted() override { return !_clipAnim.IsPlaying(); }
 
