@@ -103,6 +103,10 @@ void BusyScene::RotateUnits() {
     Write<BattleSpawnUnitFromDollCmd>().Set(fresh, std::nullopt, std::nullopt);
 }
 
+int BusyScene::FramesPerCycle() const {
+    return FramesPerRotation * _unitsPerSide;
+}
+
 void BusyScene::Fight(double seconds) {
     for (const double end = Clock.Seconds() + seconds; Clock.Seconds() < end; Step())
         RotateUnits();

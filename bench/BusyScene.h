@@ -15,6 +15,8 @@ public:
 
     /// To be called before each frame: once a second, a unit of each side falls and a fresh one takes its place.
     void RotateUnits();
+    /// The frames of that rotation in which as many units fall as a side has.
+    int FramesPerCycle() const;
     /// Steps with that rotation.
     void Fight(double seconds);
     /// Throws unless the game is sound, both sides are at strength and the fight is on.

@@ -20,13 +20,29 @@ struct View {
 constexpr std::array<View, 3> Views{
     {{"lower", -CameraMoveCmd::BeyondAnyBorder}, {"mid-scroll", 0}, {"upper", CameraMoveCmd::BeyondAnyBorder}}};
 
-/// What a frame may change without making anything: the texts of the scene's objects.
+/// Tells how many textures the atlas has loaded: it loads a page again when the page comes back into sight after a
+/// while, which is work of its own, as making an object is.
+class LoadCountingRenderer final : public NullRenderer {
+public:
+    TextureId LoadTexture(const std::string& path) override {
+        ++LoadsCount;
+        return NullRenderer::LoadTexture(path);
+    }
+
+    int LoadsCount = 0;
+};
+
+/// What a frame may change without making or loading anything: the texts of the scene's objects.
 class Census {
 public:
-    explicit Census(const Scene& scene) : _madeCount(scene.MadeCount()) { Take(scene.Root()); }
+    Census(const Scene& scene, const LoadCountingRenderer& renderer)
+        : _madeCount(scene.MadeCount()), _loadsCount(renderer.LoadsCount) {
+        Take(scene.Root());
+    }
 
     bool HasNothingNewSince(const Census& earlier) const {
-        return _madeCount == earlier._madeCount && std::ranges::includes(earlier._texts, _texts);
+        return _madeCount == earlier._madeCount && _loadsCount == earlier._loadsCount &&
+               std::ranges::includes(earlier._texts, _texts);
     }
 
 private:
@@ -38,6 +54,7 @@ private:
     }
 
     std::uint64_t _madeCount;
+    int _loadsCount;
     std::map<const SceneObject*, std::string> _texts;
 };
 
@@ -48,9 +65,9 @@ struct Tally {
     std::vector<double> PaintMs;
 };
 
-Tally Watch(BusyScene& scene, IRenderer& renderer, int framesCount) {
+Tally Watch(BusyScene& scene, LoadCountingRenderer& renderer, int framesCount) {
     Tally tally;
-    Census before(scene->Scene());
+    Census before(scene->Scene(), renderer);
     for (int i = 0; i < framesCount; ++i) {
         scene.RotateUnits();
         double paintMs = 0;
@@ -61,7 +78,7 @@ Tally Watch(BusyScene& scene, IRenderer& renderer, int framesCount) {
         tally.PaintMs.push_back(paintMs);
         tally.MostDrawCalls = std::max(tally.MostDrawCalls, scene->Render().DrawCalls());
 
-        Census after(scene->Scene());
+        Census after(scene->Scene(), renderer);
         if (after.HasNothingNewSince(before)) {
             ++tally.SteadyFrames;
             tally.SteadyAllocations += allocations;
@@ -74,18 +91,23 @@ Tally Watch(BusyScene& scene, IRenderer& renderer, int framesCount) {
 } // namespace
 
 void MeasureDrawing(Table& table) {
-    constexpr int warmUpFrames = 600;
     constexpr int framesCount = 900;
 
     table.Section("Drawing the busy scene");
     int steadyFrames = 0;
     int steadyAllocations = 0;
     for (const auto& [width, height] : {std::pair(540, 960), std::pair(1080, 2400)}) {
-        NullRenderer renderer;
+        LoadCountingRenderer renderer;
         BusyScene scene(BusyScene::UsualUnitsPerSide, {.ScreenWidth = width, .ScreenHeight = height});
+        // What a frame does for the first time may allocate, such as drawing glyphs new to the glyph cache or meeting
+        // a signal pool's largest burst yet. So the scene first goes through its whole cycle, every view in turn while
+        // as many units fall as a side has, and only then are frames counted.
         for (const View& view : Views) {
             scene.LookAt(view.Y);
-            Watch(scene, renderer, warmUpFrames);
+            Watch(scene, renderer, scene.FramesPerCycle() / Count(Views));
+        }
+        for (const View& view : Views) {
+            scene.LookAt(view.Y);
             const Tally tally = Watch(scene, renderer, framesCount);
             const std::string where = fmt::format("{}x{}, {} view", width, height, view.Name);
             table.Row(where + ": most draw calls", tally.MostDrawCalls, {}, AtMost(25));
@@ -95,7 +117,9 @@ void MeasureDrawing(Table& table) {
         }
         scene.CheckFight();
     }
-    table.Row(fmt::format("allocations in {} frames that create nothing and change no text", steadyFrames),
+    // A steady frame makes no object, loads no texture and changes no text, and so has no reason to allocate. Every
+    // other frame is left out, as that work may allocate.
+    table.Row(fmt::format("allocations in {} frames with no new object, texture or text", steadyFrames),
               steadyAllocations, {}, AtMost(0));
 }
 
