@@ -106,10 +106,37 @@ void PlainLoopOverTwoArrays(benchmark::State& state) {
     });
 }
 
+/// The reads of a walk over this ECS's layout without its checks: a list of handles, and an index into each array.
+void PlainLoopThroughIndexes(benchmark::State& state) {
+    std::vector<QuorEnt> ents(EntityCount);
+    std::vector<int> positionIdxs(EntityCount);
+    std::vector<int> velocityIdxs(EntityCount);
+    std::vector<PosComp> positions(EntityCount);
+    std::vector<VelComp> velocities(EntityCount);
+    for (int i = 0; i < EntityCount; ++i) {
+        ents[i] = {i, 1};
+        positionIdxs[i] = velocityIdxs[i] = i;
+    }
+    benchmark::DoNotOptimize(ents.data());
+    benchmark::DoNotOptimize(positionIdxs.data());
+    benchmark::DoNotOptimize(velocityIdxs.data());
+    benchmark::DoNotOptimize(positions.data());
+    benchmark::DoNotOptimize(velocities.data());
+    Measure(state, "per_entity", EntityCount, [&] {
+        for (const QuorEnt ent : ents) {
+            PosComp& pos = positions[positionIdxs[ent.Id]];
+            const VelComp& vel = velocities[velocityIdxs[ent.Id]];
+            pos.X += vel.X;
+            pos.Y += vel.Y;
+        }
+    });
+}
+
 BENCHMARK(EcsWalkFilterAndGetTwo);
 BENCHMARK(EcsWalkAllPairs);
 BENCHMARK(EcsAddAndRemoveComponent);
 BENCHMARK(EcsCreateAndDestroyEntity);
 BENCHMARK(PlainLoopOverTwoArrays);
+BENCHMARK(PlainLoopThroughIndexes);
 
 } // namespace

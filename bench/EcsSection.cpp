@@ -2,6 +2,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+
 namespace Bench {
 namespace {
 
@@ -24,15 +26,34 @@ private:
 } // namespace
 
 void MeasureEcs(Table& table) {
-    const auto row = [&](std::string_view name, const std::string& benchmark, std::optional<Target> target = {}) {
-        table.Row(name, CounterReader().Nanoseconds(benchmark), {"ns", 2}, target);
+    constexpr Unit ns{"ns", 2};
+    const auto measure = [](const std::string& benchmark) { return CounterReader().Nanoseconds(benchmark); };
+    // A limit of so many nanoseconds would hold the ECS to the machine. Each target is a multiple of another row of
+    // the same run, and so these are measured first.
+    const double indexedLoop = measure("PlainLoopThroughIndexes");
+    const double addAndRemove = measure("EcsAddAndRemoveComponent");
+    const auto timesAsLong = [](double factor, double baseline) {
+        return AtMost(std::round(factor * baseline * 100) / 100);
     };
+
     table.Section("The ECS, for each of 1,000 entities");
-    row("walking a two-component filter and getting both", "EcsWalkFilterAndGetTwo", AtMost(2.8));
-    row("adding and removing a component", "EcsAddAndRemoveComponent", AtMost(13));
-    row("creating and destroying a two-component entity", "EcsCreateAndDestroyEntity", AtMost(37));
-    row("walking all pairs, for each pair", "EcsWalkAllPairs");
-    row("a plain loop over two arrays", "PlainLoopOverTwoArrays");
+    // The walk reads what the loop through indexes reads, and checks each step: its cursor, and for each component
+    // that the handle is bound, that the id is in the map and that the entry holds this very handle. That triples the
+    // instructions; half as much again allows for the noise between two rows timed apart.
+    table.Row("walking a two-component filter and getting both", measure("EcsWalkFilterAndGetTwo"), ns,
+              timesAsLong(4.5, indexedLoop));
+    // Adding and removing keep a free list, a map and the filter current. No plain loop does that work, so there is
+    // nothing to hold this row to but its own past: it compares builds on one machine.
+    table.Row("adding and removing a component", addAndRemove, ns);
+    // This does what the row above does for each of two components, and makes and ends the entity besides, which is
+    // taken to cost as much as a third component: three times that row.
+    table.Row("creating and destroying a two-component entity", measure("EcsCreateAndDestroyEntity"), ns,
+              timesAsLong(3, addAndRemove));
+    table.Row("walking all pairs, for each pair", measure("EcsWalkAllPairs"), ns);
+    // This loop runs in vector registers, two entities at a time, which a walk through handles cannot: it shows what
+    // the sums cost, and is no baseline for a target.
+    table.Row("a plain loop over two arrays", measure("PlainLoopOverTwoArrays"), ns);
+    table.Row("a plain loop through an index into each array", indexedLoop, ns);
 }
 
 } // namespace Bench
