@@ -3,8 +3,11 @@
 #include "engine/Platform/Journal.h"
 #include "engine/Platform/Preferences.h"
 #include "support/RealTime.h"
+#include "support/TempDir.h"
 
 #include <gmock/gmock.h>
+
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -56,6 +59,37 @@ TEST(Preferences, AFailedWriteIsAWarningAndIsTriedAgain) {
     std::filesystem::remove(game.Dir.Path("data/prefs.json"));
     game.Restart();
     EXPECT_EQ(game->Prefs().GetInt("a"), 1);
+}
+
+TEST(Files, AWriteIsNotStoppedByWhatAKilledOneLeftUnderItsName) {
+    const Testing::TempDir dir;
+    // Process numbers come round, so an earlier process of this number may have been killed at any of its writes.
+    for (int write = 1; write <= 1000; ++write)
+        dir.Write(fmt::format("save.zrn.{}-{}.tmp", getpid(), write), "half");
+    for (const std::string content : {"one", "two"}) {
+        ReplaceFile(dir.Path("save.zrn"), content);
+        EXPECT_EQ(dir.Read("save.zrn"), content);
+    }
+}
+
+TEST(Files, TheFolderLockClearsAwayUnfinishedWritesAndFollowsNoLink) {
+    const Testing::TempDir dir;
+    for (const char* name : {"prefs.json.7-3.tmp", "saves/save.zrn.1-1.tmp", "saves/save.zrn", "notes.tmp",
+                             "prefs.json.7-3.tmp.old", "journals/analytics.txt"})
+        dir.Write(name, "");
+    {
+        const std::optional<FolderLock> lock = FolderLock::TryTake(dir.Path());
+        ASSERT_TRUE(lock.has_value());
+        EXPECT_FALSE(FolderLock::TryTake(dir.Path()).has_value());
+        EXPECT_THAT(dir.List(""), ElementsAre(".lock", "journals", "notes.tmp", "prefs.json.7-3.tmp.old", "saves"));
+        EXPECT_THAT(dir.List("saves"), ElementsAre("save.zrn"));
+    }
+    EXPECT_TRUE(FolderLock::TryTake(dir.Path()).has_value());
+
+    const Testing::TempDir linked;
+    std::filesystem::create_symlink(dir.Path("elsewhere"), linked.Path(".lock"));
+    EXPECT_THROW(FolderLock::TryTake(linked.Path()), FileError);
+    EXPECT_FALSE(std::filesystem::exists(dir.Path("elsewhere")));
 }
 
 TEST(Shell, OpensOnlyWebAddressesAndFilesThatExist) {

@@ -5,6 +5,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <map>
 
 namespace Game {
@@ -92,10 +93,14 @@ TEST_F(Program, ADollBoughtBeforeSigtermIsThereAtTheNextStart) {
     Signal(SIGCONT);
     const std::string first = Terminate();
 
+    // A kill in the middle of a write leaves its temporary file behind; the next start clears it away.
+    std::ofstream(DataDir() + "/saves/save.zrn.1-1.tmp") << "half";
     // No consent is asked this time. The cheat's key pays for one more doll, whose event counts them all.
     Start();
     ASSERT_TRUE(DoUntilTold("key 2 " + Click("buy_one"), dollsCount));
     const std::string second = Terminate();
+    for (const auto& [path, file] : Files(DataDir()))
+        EXPECT_FALSE(path.ends_with(".tmp")) << path;
     EXPECT_EQ(NumberAt(second, second.find(dollsCount)), NumberAt(first, first.rfind(dollsCount)) + 1);
     EXPECT_THAT(second, Not(HasSubstr("firstlaunch")));
 }

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <regex>
 #include <utility>
 
 namespace Loom {
@@ -28,13 +29,14 @@ auto Checked(std::string_view action, const std::string& path, Operation operati
 }
 
 /// Lives within the call that names it, and so keeps a reference to the path: the log appends every few seconds,
-/// and a copy would be the one allocation of that write.
+/// and a copy would be the one allocation of that write. A path that would not outlive it is refused.
 class OpenFile {
 public:
     OpenFile(const std::string& path, int flags)
         : _path(path), _descriptor(open(_path.c_str(), flags | O_CLOEXEC, 0666)) {
         Check("open", _descriptor);
     }
+    OpenFile(std::string&& path, int flags) = delete;
     OpenFile(const OpenFile&) = delete;
     ~OpenFile() { close(_descriptor); }
 
@@ -62,6 +64,28 @@ private:
     int _descriptor;
 };
 
+/// The name under which `ReplaceFile` writes before the new content takes the place of the old.
+std::string TemporaryName(const std::string& path, std::uint64_t write) {
+    return fmt::format("{}.{}-{}.tmp", path, getpid(), write);
+}
+
+/// Whether a file is one that `ReplaceFile` had not yet put in place: `<name>.<process>-<write>.tmp`.
+bool IsTemporaryName(const std::string& name) {
+    static const std::regex pattern(R"(.+\.\d+-\d+\.tmp)");
+    return std::regex_match(name, pattern);
+}
+
+/// Only the holder of the folder's lock may call it: no write of another process can be under way.
+void RemoveUnfinishedWrites(const std::string& folder) {
+    std::error_code stop;
+    for (auto entry = fs::recursive_directory_iterator(folder, stop); !stop && entry != fs::end(entry);
+         entry.increment(stop)) {
+        std::error_code ignored;
+        if (!entry->is_directory(ignored) && IsTemporaryName(entry->path().filename().native()))
+            fs::remove(entry->path(), ignored);
+    }
+}
+
 } // namespace
 
 std::string ReadFile(const std::string& path, std::size_t maxBytes) {
@@ -77,9 +101,11 @@ std::string ReadFile(const std::string& path, std::size_t maxBytes) {
 }
 
 void ReplaceFile(const std::string& path, std::string_view content) {
-    // A name of its own, so that no other write can rename this one's half-written file into place.
+    // A name of its own, so that no other write of this process can rename this one's half-written file into place.
+    // What a write cut short by a kill left under the same name is no one's: process numbers come round again.
     static std::atomic<std::uint64_t> lastWrite = 0;
-    const std::string temporary = fmt::format("{}.{}-{}.tmp", path, getpid(), ++lastWrite);
+    const std::string temporary = TemporaryName(path, ++lastWrite);
+    unlink(temporary.c_str());
     OpenFile file(temporary, O_WRONLY | O_CREAT | O_EXCL);
     try {
         file.Write(content);
@@ -124,11 +150,14 @@ void CreateFolder(const std::string& path) {
 std::optional<FolderLock> FolderLock::TryTake(const std::string& folder) {
     CreateFolder(folder);
     const std::string path = folder + "/.lock";
-    FolderLock lock(open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666));
+    // A lock needs no more than reading, and a link could make the file somewhere else.
+    FolderLock lock(open(path.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666));
     if (lock._descriptor < 0)
         Fail("open", path, {errno, std::generic_category()});
-    if (flock(lock._descriptor, LOCK_EX | LOCK_NB) == 0)
+    if (flock(lock._descriptor, LOCK_EX | LOCK_NB) == 0) {
+        RemoveUnfinishedWrites(folder);
         return lock;
+    }
     if (errno == EWOULDBLOCK)
         return std::nullopt;
     Fail("lock", path, {errno, std::generic_category()});

@@ -32,7 +32,8 @@ void CreateFolder(const std::string& path);
 /// ends.
 class FolderLock {
 public:
-    /// Makes the folder, unless it exists, and locks it; none when another process holds it.
+    /// Makes the folder, unless it exists, and locks it; none when another process holds it. Once locked, what writes
+    /// cut short by an end of their process left unfinished in it is removed.
     static std::optional<FolderLock> TryTake(const std::string& folder);
 
     FolderLock(FolderLock&& other) noexcept;
