@@ -9,6 +9,7 @@
 
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 
 namespace Loom {
@@ -95,14 +96,18 @@ TEST(Files, TheFolderLockClearsAwayUnfinishedWritesAndFollowsNoLink) {
 TEST(Shell, OpensOnlyWebAddressesAndFilesThatExist) {
     TestEngine game;
     game.WriteAsset("documents/rules.html", "");
+    std::vector<std::optional<std::string>> failures;
     for (const char* address : {"https://example.org/a", "documents/rules.html", "", "--help", "ssh://example.org"})
-        static_cast<void>(game->Shell().OpenAddress(address));
+        failures.push_back(Testing::Finish(game, game->Shell().OpenAddress(address)));
     game->Shell().ShareFile(game.Dir.Write("data/logs.txt", ""));
     game->Shell().ShareFile(game.Dir.Path("missing"));
 
     EXPECT_THAT(game.Opener.Opened, ElementsAre("https://example.org/a", EndsWith("/assets/documents/rules.html"),
                                                 EndsWith("/data/logs.txt")));
-    EXPECT_THAT(game.Logged(ELogSeverity::Warning), SizeIs(4));
+    const auto notShipped = Optional(HasSubstr("neither a web address nor a shipped document"));
+    EXPECT_THAT(failures, ElementsAre(std::nullopt, std::nullopt, notShipped, notShipped, notShipped));
+    // Whoever asks for an address tells its failure; a share has nobody to tell it.
+    EXPECT_THAT(game.Logged(ELogSeverity::Warning), ElementsAre(HasSubstr("/missing\" was not opened")));
 }
 
 TEST(Shell, TheDesktopOpenerPassesItsTargetAsOneUntouchedArgument) {
@@ -121,6 +126,13 @@ TEST(Shell, AnOpenerThatFailsLaterIsTheOpeningsFailure) {
     const auto opening = opener.Open("https://example.org/a");
     Testing::SpinUntil(game, [&] { return !opening->IsBusy(); });
     EXPECT_EQ(opening->Failure(), "false ended with code 1");
+
+    // Started with SIGCHLD ignored, the game never learns how its children ended, only that they did.
+    const auto handlerBefore = std::signal(SIGCHLD, SIG_IGN);
+    const auto unknown = opener.Open("https://example.org/a");
+    Testing::SpinUntil(game, [&] { return !unknown->IsBusy(); });
+    std::signal(SIGCHLD, handlerBefore);
+    EXPECT_EQ(unknown->Failure(), std::nullopt);
 }
 
 TEST(Shell, TheAdvertisingIdBelongsToTheInstallation) {

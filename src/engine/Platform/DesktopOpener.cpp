@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 
 namespace Loom {
@@ -17,9 +18,16 @@ public:
     ChildOpening(std::string program, pid_t id) : _program(std::move(program)), _id(id) {}
 
     bool IsBusy() override {
-        if (int status = 0; !_status && waitpid(_id, &status, WNOHANG) == _id)
+        if (_isEnded)
+            return false;
+        int status = 0;
+        const pid_t ended = waitpid(_id, &status, WNOHANG);
+        if (ended == _id)
             _status = status;
-        return !_status;
+        // A child that cannot be waited for was reaped by the system, as when the game was started with SIGCHLD
+        // ignored: it has ended, and its code is lost.
+        _isEnded = ended == _id || (ended < 0 && errno != EINTR);
+        return !_isEnded;
     }
 
     std::optional<std::string> Failure() const override {
@@ -33,7 +41,8 @@ public:
 private:
     std::string _program;
     pid_t _id;
-    /// As `waitpid` gives it, once the process has ended.
+    bool _isEnded = false;
+    /// As `waitpid` gives it, once the process has ended; none when it cannot be known.
     std::optional<int> _status;
 };
 

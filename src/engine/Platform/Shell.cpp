@@ -30,19 +30,18 @@ Task<std::optional<std::string>> AwaitFailure(std::shared_ptr<IOpening> opening)
 } // namespace
 
 template <class FindTarget>
-std::shared_ptr<IOpening> Shell::Open(const std::string& name, FindTarget findTarget) {
+std::shared_ptr<IOpening> Shell::Open(FindTarget findTarget) {
     try {
         if (!_opener)
             throw Core::Exception("there is no program for it");
         return _opener->Open(findTarget());
     } catch (const Core::Exception& error) {
-        _engine.Log().Warning(fmt::format("\"{}\" was not opened: {}", name, error.what()));
         return std::make_shared<FailedOpening>(error.what());
     }
 }
 
 Task<std::optional<std::string>> Shell::OpenAddress(const std::string& address) {
-    return AwaitFailure(Open(address, [&] {
+    return AwaitFailure(Open([&] {
         if (IsWebAddress(address))
             return address;
         if (const auto document = _engine.Assets().FindPath(address))
@@ -52,7 +51,9 @@ Task<std::optional<std::string>> Shell::OpenAddress(const std::string& address) 
 }
 
 void Shell::ShareFile(const std::string& path) {
-    Open(path, [&] { return CanonicalPath(path); });
+    // Nobody waits for a share, so a failure to start it is told here.
+    if (const std::optional<std::string> failure = Open([&] { return CanonicalPath(path); })->Failure())
+        _engine.Log().Warning(fmt::format("\"{}\" was not opened: {}", path, *failure));
 }
 
 std::string Shell::AdvertisingId() {

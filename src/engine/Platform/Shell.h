@@ -30,7 +30,7 @@ public:
     virtual std::shared_ptr<IOpening> Open(const std::string& target) = 0;
 };
 
-/// What the game asks of the system around it. Something that cannot be opened is a warning in the log.
+/// What the game asks of the system around it.
 class Shell {
 public:
     /// Without an `opener`, nothing can be opened.
@@ -39,7 +39,7 @@ public:
     /// Opens an http or https address, or a shipped document given by its path below the assets, at once. What it
     /// gives ends once the opener is done, with why the address could not be opened; none when it was.
     Task<std::optional<std::string>> OpenAddress(const std::string& address);
-    /// Hands a file to the player to pass on.
+    /// Hands a file to the player to pass on. One that cannot be handed on is a warning in the log.
     void ShareFile(const std::string& path);
 
     /// A random id that stays the same for this installation. Throws a FileError when it cannot be kept.
@@ -47,7 +47,7 @@ public:
 
 private:
     template <class FindTarget>
-    std::shared_ptr<IOpening> Open(const std::string& name, FindTarget findTarget);
+    std::shared_ptr<IOpening> Open(FindTarget findTarget);
 
     Engine& _engine;
     IOpener* _opener;
