@@ -99,8 +99,12 @@ TEST_F(Logger, TheFileGrowsAtEachIntervalOrOnDemand) {
     const std::string first = "\n---new session---\n[T][verbose][Saves] v\n[T][info][Web] i\n[T][warning][Battle] w\n"
                               "[T][error][9] e\n";
     EXPECT_EQ(LogFile(), first);
-    // A quiet game writes at every interval too, and must not allocate for it.
+    // A quiet game neither opens the file nor allocates.
+    const std::string path = Game.Dir.Path("data/logs.txt");
+    std::filesystem::rename(path, path + ".aside");
     EXPECT_EQ(Testing::CountAllocations([&] { Game.Wait(2.5); }), 0);
+    EXPECT_FALSE(std::filesystem::exists(path));
+    std::filesystem::rename(path + ".aside", path);
     EXPECT_EQ(LogFile(), first);
 
     QuorLogger::Info(ETag::Saves, "dropped by the next Init");

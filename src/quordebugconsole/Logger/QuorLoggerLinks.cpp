@@ -43,7 +43,9 @@ Loom::Task<> QuorLoggerLinkFile::IntervalSaveTask(float interval, Loom::Log& con
     try {
         for (;;) {
             co_await Loom::Delay(interval);
-            Save();
+            // Nothing to add: the file need not be opened. A save on demand still makes a missing file.
+            if (!_sb.empty())
+                Save();
         }
     } catch (const Loom::FileError& error) {
         // Only a warning: an unhandled exception would stop the game over a full disk.
