@@ -36,6 +36,20 @@ std::string LaunchEvents(const GameDriver& game) {
     return events;
 }
 
+/// The value of a parameter of the first event of that name; none when no such event was sent.
+std::optional<std::string> EventParam(const GameDriver& game, std::string_view event, std::string_view param) {
+    for (const std::string& log : game.Logs("Analytics")) {
+        if (log.find(fmt::format("Event {}\n", event)) == std::string::npos)
+            continue;
+        const std::size_t start = log.find(fmt::format("\n{}: ", param));
+        if (start == std::string::npos)
+            return std::nullopt;
+        const std::size_t value = start + param.size() + 3;
+        return log.substr(value, log.find('\n', value) - value);
+    }
+    return std::nullopt;
+}
+
 TEST(SaveModel, SurvivesTheRoundTrip) {
     const std::string bytes = Serialize(FullModel(EBalanceVer::V4Support));
     const auto model = Deserialize<ModelsCtx>(bytes);
@@ -94,6 +108,10 @@ TEST(SavesSetup, DecidesWhatToKeepOfASave) {
         EXPECT_EQ(game.Ctx().Models().Stats->SecsInGameFromInstall >= 600, c.IsStatsKept);
         EXPECT_THAT(game.Logs("Saves"), testing::Contains(std::string("balance version: ") + c.Balance));
         EXPECT_EQ(LaunchEvents(game), c.Events);
+        // The analytics are told the same balance before as the log.
+        if (const auto previous = EventParam(game, "game_balance_update", "previous_version")) {
+            EXPECT_EQ(*previous, std::string_view(c.Balance).substr(0, std::string_view(c.Balance).find(' ')));
+        }
     }
 }
 

@@ -7,10 +7,6 @@
 namespace Game {
 namespace {
 
-std::string NameOf(NamedEnum auto value) {
-    return std::string(EnumName(value));
-}
-
 std::string ActionText(AnalyticsManager::EGameAction action) {
     using enum AnalyticsManager::EGameAction;
     switch (action) {
@@ -26,7 +22,7 @@ std::string ActionText(AnalyticsManager::EGameAction action) {
 
 void AnalyticsManager::SetVersion(const std::string& gameVer, EBalanceVer balanceVer) {
     _dto.AddParam("event_game_ver", gameVer);
-    _dto.AddParam("event_balance_ver", NameOf(balanceVer));
+    _dto.AddParam("event_balance_ver", EnumText(balanceVer));
     _dto.MakeCurrParamsPersistent();
 }
 
@@ -39,7 +35,7 @@ void AnalyticsManager::LogGameUpdate(const std::optional<std::string>& prevVer, 
 }
 
 void AnalyticsManager::LogGameBalanceUpdate(EBalanceVer prevVer, EBalanceVer newVer) {
-    Send("game_balance_update", {{"previous_version", NameOf(prevVer)}, {"updated_version", NameOf(newVer)}});
+    Send("game_balance_update", {{"previous_version", EnumText(prevVer)}, {"updated_version", EnumText(newVer)}});
 }
 
 void AnalyticsManager::LogSavesLost(const std::string& reason) {
@@ -91,7 +87,7 @@ void AnalyticsManager::LogLocChanged(int newLocIdx, int restartsCount, Minutes m
 
 void AnalyticsManager::LogTutorialPassed(ETutorialId id, float duration) {
     Send("tutorial", {{"step", static_cast<int>(id) + 1},
-                      {"step_name", NameOf(id)},
+                      {"step_name", EnumText(id)},
                       {"time_spent", static_cast<int>(std::ceil(duration))}});
 }
 
