@@ -110,6 +110,18 @@ TEST_F(Pools, SortKeepsEveryRecordOnceWhateverTheComparisonAnswers) {
     EXPECT_EQ(Values(Read), before);
 }
 
+TEST_F(Pools, AComparisonThatAddsToThePoolComparesWhatWasThereWhenTheSortBegan) {
+    WriteAll({3, 1, 2});
+    Read.Sort([&](const Ev& a, const Ev& b) {
+        Write.Add().Set(100); // grows the store under the records being compared
+        return a.Value - b.Value;
+    });
+    const std::vector<int> values = Values(Read);
+    ASSERT_GT(values.size(), 3u);
+    EXPECT_THAT(std::vector(values.begin(), values.begin() + 3), ElementsAre(1, 2, 3));
+    EXPECT_THAT(std::vector(values.begin() + 3, values.end()), testing::Each(100));
+}
+
 TEST_F(Pools, MisuseThrowsAndChangesNothing) {
     EXPECT_FAILS(Read.GetAny(), "Signal is empty!");
     WriteAll({1});

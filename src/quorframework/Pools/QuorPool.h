@@ -46,8 +46,11 @@ public:
     template <class Comparison>
     void Sort(Comparison comp) {
         std::vector<int> ptrs = BeginSort();
+        // Copies: a comparison that adds to this pool may move the records it was handed.
         QuorArrayHelper::MergeSort(ptrs, [&](int a, int b) {
-            return comp(std::as_const(_entries.Get(a)), std::as_const(_entries.Get(b))) < 0;
+            const T first = _entries.Get(a);
+            const T second = _entries.Get(b);
+            return comp(first, second) < 0;
         });
         EndSort(ptrs);
     }
