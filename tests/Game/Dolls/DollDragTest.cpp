@@ -115,6 +115,9 @@ TEST(DollDrag, TheTutorialAllowsOnlyWhatItNames) {
     Check({"the named merge", before, Dorm0, Dorm1, L{{2}, {0, 0}, {0}, 0}}, merge);
     Check({"the named slot", before, Dorm0, Wood1, L{{1}, {0, 1}, {0}, 0}}, slot);
     Check({"onto the named mine itself", {{1, 1}, {1, 0}, {0}, 0}, Dorm0, WoodRock, L{{1}, {1, 1}, {0}, 0}}, slot);
+    Check({"onto the named mine, whose first free slot is another", before, Dorm0, WoodRock, L{{1}, {0, 1}, {0}, 0}},
+          slot);
+    Check({"onto the named mine, whose named slot is taken", {{1, 1}, {0, 1}, {0}, 0}, Dorm0, WoodRock}, slot);
     Check({"the named distributor", before, Dorm0, Distributor, L{{1}, {1, 0}, {0}, 0}}, distributor);
     Check({"another doll", before, Dorm1, Wood1}, slot);
     for (const ESpot to : {Dorm1, Wood0, Stone0, Distributor, Closet})

@@ -121,12 +121,18 @@ bool DollDragSystem::TryDropInMines(QuorEnt dollEnt, Vector2 pos) {
             continue;
 
         const MineComp& mine = _mines.Get(view->Ent());
-        const std::optional<int> slotIdx =
-            aimedIdx != NoSlot && aimedIdx < mine.SlotsCount() ? aimedIdx : mine.FindEmptySlot();
-        // Against the slot the doll is given, so that a drop on the mine beside its slots reaches the named one too.
-        if (isRestricted && (_tutorialService->DragToMinesAllowedMineEnt() != view->Ent() ||
-                             _tutorialService->DragToMinesAllowedMineSlotIdx() != slotIdx))
-            continue;
+        const bool isOnSlot = aimedIdx != NoSlot && aimedIdx < mine.SlotsCount();
+        std::optional<int> slotIdx = isOnSlot ? aimedIdx : mine.FindEmptySlot();
+        if (isRestricted) {
+            // A drop on the named mine beside its slots goes to the named slot while that one is free.
+            const std::optional<int> allowedIdx = _tutorialService->DragToMinesAllowedMineSlotIdx();
+            const bool isAllowedMine = _tutorialService->DragToMinesAllowedMineEnt() == view->Ent();
+            if (isAllowedMine && !isOnSlot && allowedIdx && *allowedIdx < mine.SlotsCount() &&
+                !At(mine.SlotIdxToAttachedDollEnt, *allowedIdx))
+                slotIdx = allowedIdx;
+            if (!isAllowedMine || allowedIdx != slotIdx)
+                continue;
+        }
         if (!slotIdx)
             return false;
         DropInSpot(dollEnt, view->Ent(), *slotIdx, At(mine.SlotIdxToAttachedDollEnt, *slotIdx));
