@@ -155,9 +155,16 @@ TEST(UiIndicator, HopsFromItsRestOnlyWhileOnAndShown) {
         stage.Wait(1);
         EXPECT_THAT(stage.Rt("dot").AnchoredPosition(), IsAt(4, 10));
         EXPECT_TRUE(stage.WaitUntil([&] { return stage.Rt("dot").AnchoredPosition().y >= 60; }, 1.8));
+        indicator.Turn(false);
+        EXPECT_FALSE(indicator.GetObject().IsActive());
+        indicator.Turn(true);
+        EXPECT_TRUE(indicator.GetObject().IsActive());
         indicator.OnHide();
         EXPECT_FALSE(indicator.GetObject().IsActive());
     }
+    indicator.Turn(false);
+    indicator.OnShow();
+    EXPECT_FALSE(indicator.GetObject().IsActive());
 }
 
 } // namespace

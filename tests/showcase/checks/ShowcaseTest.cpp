@@ -4,6 +4,9 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <cstdint>
+#include <set>
+
 namespace Testing {
 namespace {
 
@@ -35,9 +38,17 @@ TEST(Showcase, TheSameRunGivesTheSamePicture) {
         engine.Restart();
         engine->Scene().Load("showcase");
         engine.Wait(1);
-        return engine.Capture().Pixels;
+        return engine.Capture();
     };
-    EXPECT_TRUE(run() == run());
+    const Picture first = run();
+    // A picture of the scene: the whole screen, in the many colours of its gradients and edges.
+    ASSERT_EQ(first.Pixels.size(), static_cast<std::size_t>(first.Width) * first.Height);
+    EXPECT_EQ(first.Width, engine->Device().ScreenSize().x);
+    std::set<std::uint32_t> colours;
+    for (const Pixel& pixel : first.Pixels)
+        colours.insert(pixel.R | pixel.G << 8 | pixel.B << 16 | static_cast<std::uint32_t>(pixel.A) << 24);
+    EXPECT_GT(colours.size(), 1000u);
+    EXPECT_TRUE(run().Pixels == first.Pixels);
 }
 
 } // namespace
