@@ -11,7 +11,8 @@ namespace {
 
 /// Enlarging by this little looks no softer than shrinking the next scale.
 constexpr float MaxEnlargement = 1.05f;
-constexpr int MaxIdleFrames = 600;
+/// Keeps what is only hidden for a moment.
+constexpr int MaxUnheldFrames = 600;
 
 } // namespace
 
@@ -49,7 +50,7 @@ void Atlas::BeginFrame(float viewWidth) {
     });
     const bool isNewScale = &scale != _scale;
     for (PageUse& page : _pages)
-        if (isNewScale || (page.Texture != TextureId() && ++page.IdleFrames > MaxIdleFrames))
+        if (isNewScale || (page.Texture != TextureId() && ++page.UnheldFrames > MaxUnheldFrames))
             Release(page);
     if (isNewScale) {
         _layout = ReadAs<AtlasLayout>(_assets.Data(scale.Name));
@@ -66,7 +67,6 @@ const AtlasFrame& Atlas::Frame(int index) const {
 
 TextureId Atlas::Texture(int page) {
     PageUse& use = _pages[page];
-    use.IdleFrames = 0;
     if (use.Texture == TextureId()) {
         use.Texture = _renderer.LoadTexture(_layout.PathOf(page, _assets));
         if (page == 0 && _glyphs.UsedHeight() > 0)

@@ -37,7 +37,9 @@ struct AtlasLayout {
     CORE_FIELDS(AtlasLayout, Pages, Frames)
 };
 
-/// The textures of the scale that suits the screen. A page is loaded when first drawn and released when long unused.
+/// The textures of the scale that suits the screen. A page is loaded when first drawn in sight, and kept as long as any
+/// drawable paints from it, in sight or not, so that scrolling back to a part of the scene loads nothing. It is
+/// released a while after the last of them has gone, and at once at a change of scale.
 class Atlas {
 public:
     /// The file of a sprite that has a page to itself, at its authored size.
@@ -46,10 +48,12 @@ public:
     Atlas(AssetStore& assets, IRenderer& renderer, GlyphArea& glyphs);
     ~Atlas();
 
-    /// Picks the scale for a picture of `viewWidth` pixels, and releases what hasn't been drawn for a while.
+    /// Picks the scale for a picture of `viewWidth` pixels, and releases what nothing has painted from for a while.
     void BeginFrame(float viewWidth);
 
     const AtlasFrame& Frame(int index) const;
+    /// Tells that a drawable paints from `page` in this picture, whether it shows or not.
+    void Hold(int page) { _pages[page].UnheldFrames = 0; }
     Core::Vector2 PageSize(int page) const { return _layout.Pages[page].Size; }
     /// Ready to be drawn from, with every glyph so far.
     TextureId Texture(int page);
@@ -65,7 +69,7 @@ private:
 
     struct PageUse {
         TextureId Texture{};
-        int IdleFrames = 0;
+        int UnheldFrames = 0;
     };
 
     static std::vector<Scale> ReadScales(AssetStore& assets);

@@ -115,7 +115,11 @@ int Painter::Submit(IRenderer& renderer) {
 
 void Painter::DrawPieces(const AtlasFrame& frame, const Affine& toWorld, const Rect& whole,
                          std::span<const Piece> pieces, Color tint) {
-    if (!(tint.A > 0) || !IsVisible(toWorld, whole))
+    if (!(tint.A > 0))
+        return;
+    // Out of sight is not gone: the page stays for when this comes back into sight.
+    _atlas.Hold(frame.Page);
+    if (!IsVisible(toWorld, whole))
         return;
     const Affine toScreen = _toScreen * toWorld;
     for (const Piece& piece : pieces)

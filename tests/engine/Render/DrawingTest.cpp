@@ -201,7 +201,7 @@ TEST_F(Drawing, GlyphsSurviveAChangeOfAtlasAndAResetInMidFrame) {
     EXPECT_THAT(picture.At(250, 50), Shows(Pixel{200, 200, 200}));
 }
 
-TEST_F(Drawing, ABackdropIsLoadedWhenFirstSeenAndReleasedWhenLongUnseen) {
+TEST_F(Drawing, ABackdropIsLoadedWhenFirstSeenAndKeptUntilItLeavesTheScene) {
     struct : NullRenderer {
         TextureId LoadTexture(const std::string&) override { return TextureId{++Loaded}; }
         void ReleaseTexture(TextureId) override { ++Released; }
@@ -215,13 +215,22 @@ TEST_F(Drawing, ABackdropIsLoadedWhenFirstSeenAndReleasedWhenLongUnseen) {
     Engine.Step();
     EXPECT_EQ(renderer.Loaded, 0);
 
+    // Scrolled away from for a long while and back to, as a player watches a fight and returns.
     sky.SetPosition({1, 1});
+    Engine.Step();
+    sky.SetPosition({-9, 0});
     Engine.Wait(20);
-    sky.SetActive(false);
-    Engine.Wait(2);
+    sky.SetPosition({1, 1});
+    Engine.Step();
     EXPECT_EQ(renderer.Loaded, 1);
     EXPECT_EQ(renderer.Released, 0);
+
+    // Gone with its location.
+    sky.Destroy();
+    Engine.Wait(2);
+    EXPECT_EQ(renderer.Released, 0);
     Engine.Wait(20);
+    EXPECT_EQ(renderer.Loaded, 1);
     EXPECT_EQ(renderer.Released, 1);
 
     Engine.Setup.Renderer = nullptr;
