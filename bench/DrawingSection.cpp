@@ -7,6 +7,8 @@
 #include "engine/Text/TextLabel.h"
 #include "support/Allocations.h"
 
+#include <ranges>
+
 namespace Bench {
 namespace {
 
@@ -20,8 +22,7 @@ struct View {
 constexpr std::array<View, 3> Views{
     {{"lower", -CameraMoveCmd::BeyondAnyBorder}, {"mid-scroll", 0}, {"upper", CameraMoveCmd::BeyondAnyBorder}}};
 
-/// Tells how many textures the atlas has loaded: it loads a page again when the page comes back into sight after a
-/// while, which is work of its own, as making an object is.
+/// Tells how many textures the atlas has loaded, which is work of its own, as making an object is.
 class LoadCountingRenderer final : public NullRenderer {
 public:
     TextureId LoadTexture(const std::string& path) override {
@@ -96,6 +97,7 @@ void MeasureDrawing(Table& table) {
     table.Section("Drawing the busy scene");
     int steadyFrames = 0;
     int steadyAllocations = 0;
+    int loadsWithEveryViewSeen = 0;
     for (const auto& [width, height] : {std::pair(540, 960), std::pair(1080, 2400)}) {
         LoadCountingRenderer renderer;
         BusyScene scene(BusyScene::UsualUnitsPerSide, {.ScreenWidth = width, .ScreenHeight = height});
@@ -106,6 +108,7 @@ void MeasureDrawing(Table& table) {
             scene.LookAt(view.Y);
             Watch(scene, renderer, scene.FramesPerCycle() / Count(Views));
         }
+        const int loadsBefore = renderer.LoadsCount;
         for (const View& view : Views) {
             scene.LookAt(view.Y);
             const Tally tally = Watch(scene, renderer, framesCount);
@@ -115,8 +118,15 @@ void MeasureDrawing(Table& table) {
             steadyFrames += tally.SteadyFrames;
             steadyAllocations += tally.SteadyAllocations;
         }
+        // And back down through the views, each of which has been out of sight for a while by now.
+        for (const View& view : std::views::reverse(Views)) {
+            scene.LookAt(view.Y);
+            scene->Render().Draw(renderer);
+        }
+        loadsWithEveryViewSeen += renderer.LoadsCount - loadsBefore;
         scene.CheckFight();
     }
+    table.Row("pages loaded after each view of the location was seen", loadsWithEveryViewSeen, {}, AtMost(0));
     // A steady frame makes no object, loads no texture and changes no text, and so has no reason to allocate. Every
     // other frame is left out, as that work may allocate.
     table.Row(fmt::format("allocations in {} frames with no new object, texture or text", steadyFrames),
