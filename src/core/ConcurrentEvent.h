@@ -26,6 +26,8 @@ public:
     /// Subscribes until Unsubscribe: for handlers that touch nothing the event can outlive.
     Subscription Subscribe(Handler handler) { return Add(std::nullopt, std::move(handler)); }
 
+    /// Takes effect from the next raise. It does not wait for a raise already under way on another thread, which may
+    /// still call the handler: whatever the handler touches must outlive any raise that may still reach it.
     void Unsubscribe(Subscription subscription) {
         Change([subscription](List& entries) {
             std::erase_if(entries, [subscription](const auto& entry) { return entry->Id == subscription; });

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 namespace PelluxModules {
@@ -49,6 +50,35 @@ TEST(ModulesLogger, ListenersMayComeAndGoOnAnyThread) {
             });
     }
     EXPECT_EQ(steadyHeard, threadCount * linesEach);
+    ModulesLogger::Init(ELogLevel::Info);
+}
+
+TEST(ModulesLogger, TheLevelMaySwitchWhileOtherThreadsLog) {
+    using namespace std::chrono;
+    ModulesLogger::Init(ELogLevel::Error);
+    std::atomic<bool> isDone = false;
+    std::atomic<int> heard = 0;
+    bool isEveryLevelTakenUp = true;
+    {
+        std::jthread writer([&] {
+            while (!isDone)
+                ModulesLogger::Verbose(ELogTag::Web, "line");
+        });
+        // The writer reads the level as it changes, and takes up each switch to Verbose.
+        for (int i = 0; i < 100; ++i) {
+            ModulesLogger::Init(i % 2 ? ELogLevel::Verbose : ELogLevel::Error);
+            ModulesLogger::EvVerbose.Subscribe([&](ELogTag, std::string_view) { ++heard; });
+            if (i % 2) {
+                const int before = heard;
+                const auto deadline = steady_clock::now() + 10s;
+                while (heard == before && steady_clock::now() < deadline)
+                    std::this_thread::yield();
+                isEveryLevelTakenUp &= heard > before;
+            }
+        }
+        isDone = true;
+    }
+    EXPECT_TRUE(isEveryLevelTakenUp);
     ModulesLogger::Init(ELogLevel::Info);
 }
 

@@ -7,7 +7,7 @@ ModulesLogger::LogEvent ModulesLogger::EvVerbose;
 ModulesLogger::LogEvent ModulesLogger::EvLogWarning;
 ModulesLogger::LogEvent ModulesLogger::EvLogError;
 ModulesLogger::LogEvent ModulesLogger::EvLogDummy;
-ELogLevel ModulesLogger::_logLevel = ELogLevel::Error;
+std::atomic<ELogLevel> ModulesLogger::_logLevel = ELogLevel::Error;
 
 void ModulesLogger::Init(ELogLevel logLevel) {
     for (LogEvent* event : {&EvLogInfo, &EvVerbose, &EvLogWarning, &EvLogError, &EvLogDummy})
@@ -16,7 +16,7 @@ void ModulesLogger::Init(ELogLevel logLevel) {
 }
 
 void ModulesLogger::Raise(ELogLevel level, LogEvent& event, ELogTag tag, std::string_view msg) {
-    if (_logLevel >= level)
+    if (LogLevel() >= level)
         event.Raise(tag, msg);
 }
 

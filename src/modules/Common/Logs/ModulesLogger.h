@@ -3,6 +3,8 @@
 #include "core/ConcurrentEvent.h"
 #include "modules/Common/Logs/ELogLevel.h"
 
+#include <atomic>
+
 namespace PelluxModules {
 
 /// The module that a line comes from.
@@ -22,15 +24,17 @@ enum class ELogTag {
 CORE_ENUM(ELogTag, AbModes, Ads, Analytics, Web, DeviceUtils, Crawler, Cultures, Offline, TesterDetection,
           CustomServerData, Consent)
 
-/// What every module logs through. It writes nowhere itself: it filters by level and raises events, whose listeners may
-/// be added and removed from any thread.
+/// What every module logs through, from any thread. It writes nowhere itself: it filters by level and raises events,
+/// whose listeners may be added and removed from any thread. Neither Unsubscribe nor Init waits for a line that another
+/// thread is raising, which may still reach the listeners removed: a listener must outlive any line that may still
+/// reach it.
 class ModulesLogger {
 public:
     using LogEvent = Core::ConcurrentEvent<ELogTag, std::string_view>;
 
     /// Drops every listener and sets the level, which is Error until then.
     static void Init(ELogLevel logLevel);
-    static ELogLevel LogLevel() { return _logLevel; }
+    static ELogLevel LogLevel() { return _logLevel.load(std::memory_order_relaxed); }
 
     static void Verbose(ELogTag tag, std::string_view msg) { Raise(ELogLevel::Verbose, EvVerbose, tag, msg); }
     static void Info(ELogTag tag, std::string_view msg) { Raise(ELogLevel::Info, EvLogInfo, tag, msg); }
@@ -48,7 +52,7 @@ public:
 private:
     static void Raise(ELogLevel level, LogEvent& event, ELogTag tag, std::string_view msg);
 
-    static ELogLevel _logLevel;
+    static std::atomic<ELogLevel> _logLevel;
 };
 
 } // namespace PelluxModules
