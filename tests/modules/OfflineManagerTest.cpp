@@ -94,6 +94,23 @@ TEST_F(Offline, NonsenseIsNoTimeFromTheServiceOrFromThePreferences) {
     }
 }
 
+TEST_F(Offline, AWrongAnswerIsLoggedShortAndOnOneLine) {
+    const std::pair<std::string, std::string> answers[] = {
+        {std::string(1'000'000, '7'), std::string(200, '7') + "... (999800 more bytes)"},
+        {"1700000000\n[00:00:00] [error][Saves] FORGED\r\t\x1b[2J\x7f\xc3\xa9",
+         R"(1700000000\n[00:00:00] [error][Saves] FORGED\r\t\x1B[2J\x7F\xC3\xA9)"},
+    };
+    for (const auto& [answer, logged] : answers) {
+        SCOPED_TRACE(logged);
+        Server.Answer(answer);
+        Launch(Server.Host());
+        SpinUntil(Game, [&] { return Lines.back().starts_with("error: "); });
+        EXPECT_THAT(Lines, ElementsAre("verbose: initializing", "verbose: [200] Msg: " + logged + ", url: get_time",
+                                       "error: wrong response: " + logged));
+        Lines.clear();
+    }
+}
+
 TEST_F(Offline, OneRetrievalKeepsTryingHoweverOftenTheGameResumes) {
     Launch("");
     PauseFor(60);

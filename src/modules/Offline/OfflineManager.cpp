@@ -4,6 +4,7 @@
 #include "engine/Platform/Preferences.h"
 #include "engine/Tasks/TaskScheduler.h"
 #include "modules/Common/Logs/TaggedLog.h"
+#include "modules/Common/Utils/Extensions.h"
 #include "modules/Common/Web/Hosts.h"
 #include "modules/Common/Web/HttpClientProvider.h"
 
@@ -66,7 +67,7 @@ Loom::Task<> OfflineManager::AsyncRetrieveNetTime() {
         if (response.IsSuccessful) {
             netTime = ParseUnixTime(response.Message);
             if (!netTime)
-                OfflineLog.Error("wrong response: {}", response.Message);
+                OfflineLog.Error("wrong response: {}", Excerpt{response.Message});
         } else if (_isFallbackToLocalTime && attempt == FallbackAttempt) {
             netTime = localTime;
             OfflineLog.Warning("server does not response, fallback to local time");

@@ -38,7 +38,8 @@ Task<WebProviderResponse> PerformRequest(HttpClient& client, HttpRequest request
     const std::string_view data = isSuccessful ? std::string_view() : postData;
     const std::string_view endPoint = GetEndPoint(request.Url);
     if (response.Outcome == EHttpOutcome::Answered)
-        WebLog.Verbose("[{}] Msg: {}{}{}, url: {}", response.Status, response.Body, DataLabel(data), data, endPoint);
+        WebLog.Verbose("[{}] Msg: {}{}{}, url: {}", response.Status, Excerpt{response.Body}, DataLabel(data), data,
+                       endPoint);
     else if (response.Outcome == EHttpOutcome::TimedOut)
         WebLog.Verbose("[Timeout], url: {}, Msg: {}{}{}", endPoint, response.Error, DataLabel(data), data);
     else
