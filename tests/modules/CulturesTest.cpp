@@ -67,6 +67,38 @@ TEST_F(Cultures, WithoutAUsableAnswerTheDevicesRegionServesForThisLaunch) {
     EXPECT_THAT(Lines, Contains("warning: Retrieved country info from service is null, use system instead").Times(11));
 }
 
+TEST_F(Cultures, OnlyTwoAsciiLettersAreACountry) {
+    Game.Setup.Device.Locale = "de-AT";
+    const std::pair<std::string, std::string> answers[] = {
+        {"BR", "br"},
+        {"br", "br"},
+        {"", "at"},
+        {"b", "at"},
+        {"bra", "at"},
+        {R"(b\n)", "at"},
+        {" br", "at"},
+        {"b1", "at"},
+        {"é", "at"},
+        {"é…", "at"},
+        {R"(\u0000\u0001)", "at"},
+        {std::string(1'000'000, 'b'), "at"},
+    };
+    int launch = 0;
+    for (const auto& [country, detected] : answers) {
+        SCOPED_TRACE(country.substr(0, 10));
+        Game.Setup.DataDir = Game.Dir.Path("data" + std::to_string(++launch));
+        Game.Restart();
+        Server.Answer(R"({"country": ")" + country + R"("})");
+        EXPECT_EQ(Detect(), detected + " de");
+        EXPECT_EQ(Game->Prefs().GetString("pellux_modules_country", "none"), detected == "at" ? "none" : detected);
+    }
+
+    // What an earlier version stored stays, and shows as text.
+    Game->Prefs().SetString("pellux_modules_country", "b\n\x01");
+    EXPECT_EQ(Detect(), "b\n\x01 de");
+    EXPECT_EQ(Lines.back(), R"(info: Country: b\n\x01, Lang: de)");
+}
+
 TEST_F(Cultures, TheLanguageFollowsTheDeviceUntilOneIsForced) {
     EXPECT_EQ(Detect(), "br pt");
     Game->Device().Locale = "ru";

@@ -6,9 +6,11 @@
 #include "engine/Platform/Preferences.h"
 #include "engine/Tasks/TaskScheduler.h"
 #include "modules/Common/Logs/TaggedLog.h"
+#include "modules/Common/Utils/Extensions.h"
 #include "modules/Common/Web/Hosts.h"
 #include "modules/Common/Web/HttpClientProvider.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace PelluxModules {
@@ -20,6 +22,12 @@ struct IpData {
 
     std::string Country;
 };
+
+/// Two ASCII letters, in either case. An answer is neither trimmed nor mended: it is a country or none.
+bool IsCountryCode(std::string_view text) {
+    const auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    return text.size() == 2 && std::ranges::all_of(text, isLetter);
+}
 
 } // namespace
 
@@ -40,7 +48,10 @@ Loom::Task<> CulturesManager::GetCountryViaIpAsync(std::string url) {
     const WebProviderResponse response = co_await webProvider.Get(url);
     if (!response.IsSuccessful)
         co_return;
-    _retrievedCountry = Loom::TryReadJson<IpData>(response.Message, _engine.Assets()).value_or(IpData()).Country;
+    std::string country = Loom::TryReadJson<IpData>(response.Message, _engine.Assets()).value_or(IpData()).Country;
+    if (!IsCountryCode(country))
+        co_return;
+    _retrievedCountry = std::move(country);
     for (char& c : _retrievedCountry)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
 }
@@ -67,7 +78,7 @@ Loom::Task<> CulturesManager::WaitDetectionEndAsync(ProgressCallback cbProgress)
     if (!IsLangForced())
         prefs.SetString(PpCurrentLangKey, _sysLang);
     _lang = prefs.GetString(PpCurrentLangKey);
-    CulturesLog.Info("Country: {}, Lang: {}", _country, _lang);
+    CulturesLog.Info("Country: {}, Lang: {}", Excerpt{_country}, _lang);
     _progressFiller.Stop();
 }
 

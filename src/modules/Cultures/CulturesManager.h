@@ -11,7 +11,8 @@ class Engine;
 namespace PelluxModules {
 
 /// Settles the player's country and language, as two-letter codes in lower case. The country is the stored one, else
-/// the geo-IP service's, else the device's; the language is the forced one, else the device's.
+/// the geo-IP service's when it is two ASCII letters, else the device's; the language is the forced one, else the
+/// device's.
 class CulturesManager : public Core::Trackable {
 public:
     static constexpr std::string_view PpCountryKey = "pellux_modules_country";
