@@ -4,10 +4,12 @@
 
 #include "Game/Scripts/Features/Barrack/BarrackEntries.h"
 #include "Game/Scripts/Features/Battle/BattleEntries.h"
+#include "Game/Scripts/Features/Battle/BattleService.h"
 #include "Game/Scripts/Features/Closet/ClosetEntries.h"
 #include "Game/Scripts/Features/Closet/ClosetService.h"
 #include "Game/Scripts/Features/Dolls/DollEntries.h"
 #include "Game/Scripts/Features/Dorm/DormEntries.h"
+#include "Game/Scripts/Features/Loc/LocService.h"
 #include "Game/Scripts/Features/Mines/MinesEntries.h"
 #include "Game/Scripts/Features/Res/ResService.h"
 #include "Game/Scripts/World/Barrack/WorldLocBarrackSlot.h"
@@ -38,7 +40,7 @@ using Playthrough::PaceTarget;
 using Playthrough::ScriptedPlayer;
 using Playthrough::Sight;
 
-/// What the player owns: the dolls by level and place, the money and the resources.
+/// What the player owns: the dolls by level and place, the money, the resources and the wave reached.
 struct Holdings {
     std::vector<int> Dorm;
     /// By mine and slot, only the staffed ones.
@@ -51,13 +53,14 @@ struct Holdings {
     float Ms = 0;
     /// Without the resources that count 0.
     std::map<std::string, int> Res;
+    int Wave = 0;
 
     bool operator==(const Holdings&) const = default;
 
     friend std::ostream& operator<<(std::ostream& out, const Holdings& holdings) {
-        return out << fmt::format("dorm {} mines {} closet {} barrack {} battle {} ms {} res {}", holdings.Dorm,
+        return out << fmt::format("dorm {} mines {} closet {} barrack {} battle {} ms {} res {} wave {}", holdings.Dorm,
                                   holdings.Mines, holdings.Closet ? std::to_string(*holdings.Closet) : "empty",
-                                  holdings.Barrack, holdings.Battle, holdings.Ms, holdings.Res);
+                                  holdings.Barrack, holdings.Battle, holdings.Ms, holdings.Res, holdings.Wave);
     }
 };
 
@@ -96,6 +99,7 @@ Holdings HoldingsIn(const ModelGame& model) {
             holdings.Battle.push_back(Outfit(doll.Lvl, doll.ArmorId, doll.WeaponId));
     holdings.Ms = model.Player->Ms;
     holdings.Res = CountedRes(*model.Player);
+    holdings.Wave = model.Battle->WaveIdx;
     std::ranges::sort(holdings.Dorm);
     std::ranges::sort(holdings.Battle);
     return holdings;
@@ -125,9 +129,17 @@ Holdings HoldingsIn(const GameDriver& game) {
     }
     holdings.Ms = game.Model().Player->Ms;
     holdings.Res = CountedRes(*game.Model().Player);
+    holdings.Wave = game.Service<BattleService>().WaveIdx();
     std::ranges::sort(holdings.Dorm);
     std::ranges::sort(holdings.Battle);
     return holdings;
+}
+
+/// Every enemy of the wave has left the camp and fallen, and dolls are still in battle: the wave is won, and the game
+/// passes it in the next frame that it runs.
+bool IsWaveWon(const ModelBattle& battle) {
+    return battle.EcsDto && !battle.EcsDto->Dolls.empty() && battle.EcsDto->Enemies.empty() &&
+           std::ranges::find(battle.WaveEnemiesSpawnedFlags, false) == battle.WaveEnemiesSpawnedFlags.end();
 }
 
 /// Whether the game's rules have run once since the launch, so that its entities stand.
@@ -266,7 +278,7 @@ private:
         _game->SetPaused(false);
         if (!before)
             return;
-        ExpectSaved(*before);
+        ExpectSaved(*before, SavedGame());
         EXPECT_EQ(HoldingsIn(_game), *before) << "after a pause";
     }
 
@@ -274,21 +286,22 @@ private:
     void Relaunch() {
         const std::optional<Holdings> before = TryHoldings();
         _game->SetPaused(true);
+        const std::optional<ModelGame> saved = SavedGame();
         if (before)
-            ExpectSaved(*before);
+            ExpectSaved(*before, saved);
         Note(fmt::format("close, and launch {:.0f} s later", StayAway()));
         Restart();
-        if (before && WaitUntilRunning())
-            ExpectRelaunchedWith(*before, "after a relaunch");
+        if (before && saved && WaitUntilRunning())
+            ExpectRelaunchedWith(*before, *saved->Battle, "after a relaunch");
     }
 
     /// Ends the game without a pause, which loses what happened since the last: the next launch goes on from the file.
     void Kill() {
         Note(fmt::format("kill, and launch {:.0f} s later", StayAway()));
         Restart();
-        const std::optional<Holdings> saved = SavedHoldings();
+        const std::optional<ModelGame> saved = SavedGame();
         if (saved && WaitUntilRunning())
-            ExpectRelaunchedWith(*saved, "after a kill");
+            ExpectRelaunchedWith(HoldingsIn(*saved), *saved->Battle, "after a kill");
     }
 
     /// The time that passes while the game is not running: mostly moments, now and then hours. It doesn't count as
@@ -315,11 +328,18 @@ private:
         return isRunning;
     }
 
-    /// A tutorial step begins again at a launch, and may top up what it needs: the money for two more dolls, or a
-    /// resource to what the picked outfit costs. Nothing else changes.
-    void ExpectRelaunchedWith(const Holdings& before, std::string_view when) const {
+    /// A launch goes on from the save. A wave that the save holds won, its last enemy fallen in the frame of the
+    /// save, is passed in the first frame, and pays its reward then. A tutorial step begins again at a launch, and
+    /// may top up what it needs: the money for two more dolls, or a resource to what the picked outfit costs. Nothing
+    /// else changes.
+    void ExpectRelaunchedWith(const Holdings& before, const ModelBattle& saved, std::string_view when) const {
         constexpr int topUpDollsCount = 2;
         Holdings now = HoldingsIn(_game);
+        if (IsWaveWon(saved) && now.Wave == before.Wave + 1 &&
+            now.Ms == before.Ms + At(_game.Service<LocService>().Loc().Waves, before.Wave).RewardMs) {
+            now.Wave = before.Wave;
+            now.Ms = before.Ms;
+        }
         if (!Sight(_game).IsTutorialDone()) {
             const float dollsCost = Sight(_game).CostOfDolls(topUpDollsCount);
             if (now.Ms > before.Ms && std::abs(now.Ms - dollsCost) <= dollsCost * 1e-5f)
@@ -342,7 +362,7 @@ private:
         return HoldingsIn(_game);
     }
 
-    std::optional<Holdings> SavedHoldings() const {
+    std::optional<ModelGame> SavedGame() const {
         const std::string bytes = _game.Dir.Read("data/saves/save.zrn");
         if (bytes.empty())
             return std::nullopt;
@@ -350,14 +370,13 @@ private:
         if (!save || !save->Game)
             return std::nullopt;
         save->Game->FixNulls();
-        return HoldingsIn(*save->Game);
+        return std::move(save->Game);
     }
 
-    void ExpectSaved(const Holdings& holdings) const {
-        const std::optional<Holdings> saved = SavedHoldings();
+    static void ExpectSaved(const Holdings& holdings, const std::optional<ModelGame>& saved) {
         EXPECT_TRUE(saved) << "a running game wrote no save at a pause";
         if (saved) {
-            EXPECT_EQ(*saved, holdings) << "in the save file";
+            EXPECT_EQ(HoldingsIn(*saved), holdings) << "in the save file";
         }
     }
 
