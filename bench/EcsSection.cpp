@@ -2,6 +2,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace Bench {
@@ -27,7 +29,14 @@ private:
 
 void MeasureEcs(Table& table) {
     constexpr Unit ns{"ns", 2};
-    const auto measure = [](const std::string& benchmark) { return CounterReader().Nanoseconds(benchmark); };
+    // The middle of three runs: on a shared machine, other work may slow any one run, or a lull in it speed one up.
+    const auto measure = [](const std::string& benchmark) {
+        std::array<double, 3> runs;
+        for (double& run : runs)
+            run = CounterReader().Nanoseconds(benchmark);
+        std::ranges::sort(runs);
+        return runs[1];
+    };
     // A limit of so many nanoseconds would hold the ECS to the machine. Each target is a multiple of another row of
     // the same run, and so these are measured first.
     const double indexedLoop = measure("PlainLoopThroughIndexes");
