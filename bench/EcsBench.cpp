@@ -132,11 +132,50 @@ void PlainLoopThroughIndexes(benchmark::State& state) {
     });
 }
 
+/// The writes of adding and removing a component without this ECS's checks, free list and filter: a sparse set, that
+/// is, a dense array of components with their handles and an index from each id into it. Erasing moves the last into
+/// the gap.
+void PlainSparseSetInsertAndErase(benchmark::State& state) {
+    std::vector<QuorEnt> ents(EntityCount);
+    std::vector<int> idxs(EntityCount);
+    std::vector<QuorEnt> denseEnts(EntityCount);
+    std::vector<VelComp> velocities(EntityCount);
+    int count = 0;
+    const auto insert = [&](QuorEnt ent) {
+        idxs[ent.Id] = count;
+        denseEnts[count] = ent;
+        velocities[count] = VelComp();
+        ++count;
+    };
+    const auto erase = [&](QuorEnt ent) {
+        const int idx = idxs[ent.Id];
+        const QuorEnt last = denseEnts[--count];
+        denseEnts[idx] = last;
+        velocities[idx] = velocities[count];
+        idxs[last.Id] = idx;
+    };
+    for (int i = 0; i < EntityCount; ++i) {
+        ents[i] = {i, 1};
+        insert(ents[i]);
+    }
+    benchmark::DoNotOptimize(ents.data());
+    benchmark::DoNotOptimize(idxs.data());
+    benchmark::DoNotOptimize(denseEnts.data());
+    benchmark::DoNotOptimize(velocities.data());
+    Measure(state, "per_entity", EntityCount, [&] {
+        for (const QuorEnt ent : ents)
+            erase(ent);
+        for (const QuorEnt ent : ents)
+            insert(ent);
+    });
+}
+
 BENCHMARK(EcsWalkFilterAndGetTwo);
 BENCHMARK(EcsWalkAllPairs);
 BENCHMARK(EcsAddAndRemoveComponent);
 BENCHMARK(EcsCreateAndDestroyEntity);
 BENCHMARK(PlainLoopOverTwoArrays);
 BENCHMARK(PlainLoopThroughIndexes);
+BENCHMARK(PlainSparseSetInsertAndErase);
 
 } // namespace

@@ -40,7 +40,7 @@ void MeasureEcs(Table& table) {
     // A limit of so many nanoseconds would hold the ECS to the machine. Each target is a multiple of another row of
     // the same run, and so these are measured first.
     const double indexedLoop = measure("PlainLoopThroughIndexes");
-    const double addAndRemove = measure("EcsAddAndRemoveComponent");
+    const double sparseSet = measure("PlainSparseSetInsertAndErase");
     const auto timesAsLong = [](double factor, double baseline) {
         return AtMost(std::round(factor * baseline * 100) / 100);
     };
@@ -51,18 +51,22 @@ void MeasureEcs(Table& table) {
     // instructions; half as much again allows for the noise between two rows timed apart.
     table.Row("walking a two-component filter and getting both", measure("EcsWalkFilterAndGetTwo"), ns,
               timesAsLong(4.5, indexedLoop));
-    // Adding and removing keep a free list, a map and the filter current. No plain loop does that work, so there is
-    // nothing to hold this row to but its own past: it compares builds on one machine.
-    table.Row("adding and removing a component", addAndRemove, ns);
-    // This does what the row above does for each of two components, and makes and ends the entity besides, which is
-    // taken to cost as much as a third component: three times that row.
+    // Adding and removing write what the sparse set writes twice, in the pool through its free list and in the
+    // filter, and check each step: that the handle is alive, whether it has the component, and whether it suits the
+    // filter. That takes four and a half times as long; 6.5 times allows for the noise between two rows timed apart,
+    // and an add that did its work twice misses it.
+    table.Row("adding and removing a component", measure("EcsAddAndRemoveComponent"), ns, timesAsLong(6.5, sparseSet));
+    // This does what the row above does for each of two components, less one filter change, and makes and ends the
+    // entity besides: twice that row's limit. It is held to the sparse set too, and not to the row above, so that a
+    // slowdown in the code that both share misses both targets instead of raising this one.
     table.Row("creating and destroying a two-component entity", measure("EcsCreateAndDestroyEntity"), ns,
-              timesAsLong(3, addAndRemove));
+              timesAsLong(13, sparseSet));
     table.Row("walking all pairs, for each pair", measure("EcsWalkAllPairs"), ns);
     // This loop runs in vector registers, two entities at a time, which a walk through handles cannot: it shows what
     // the sums cost, and is no baseline for a target.
     table.Row("a plain loop over two arrays", measure("PlainLoopOverTwoArrays"), ns);
     table.Row("a plain loop through an index into each array", indexedLoop, ns);
+    table.Row("a plain sparse set's insert and erase", sparseSet, ns);
 }
 
 } // namespace Bench
