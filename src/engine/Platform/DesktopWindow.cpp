@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_syswm.h>
 
 #include <algorithm>
 
@@ -130,9 +131,36 @@ void DesktopWindow::TakeWindowEvent(const SDL_WindowEvent& event, News& news) {
     case SDL_WINDOWEVENT_EXPOSED: news.IsRepaintNeeded = true; break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
     case SDL_WINDOWEVENT_MINIMIZED: _input.Push({.Kind = EKind::Pause}); break;
-    case SDL_WINDOWEVENT_FOCUS_GAINED: _input.Push({.Kind = EKind::Resume}); break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        _input.Push({.Kind = EKind::Resume});
+        TellMissedRelease();
+        break;
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_ENTER: TellMissedRelease(); break;
     default: break;
     }
+}
+
+/// SDL counts the mouse's buttons itself, and ignores a press of one that it counts as down. A release that reached no
+/// window, as when the window was hidden while the button was held, would so cost the player the next press. On X11,
+/// where SDL can ask the display for the buttons, it is handed the release that it missed, as the display would have.
+void DesktopWindow::TellMissedRelease() {
+    const Uint32 left = SDL_BUTTON(SDL_BUTTON_LEFT);
+    if ((SDL_GetMouseState(nullptr, nullptr) & ~SDL_GetGlobalMouseState(nullptr, nullptr) & left) == 0)
+        return;
+    SDL_SysWMinfo system;
+    SDL_VERSION(&system.version);
+    if (!SDL_GetWindowWMInfo(_window.get(), &system) || system.subsystem != SDL_SYSWM_X11)
+        return;
+    Display* const display = system.info.x11.display;
+    XEvent release{.xbutton = {.type = ButtonRelease,
+                               .display = display,
+                               .window = system.info.x11.window,
+                               .state = Button1Mask,
+                               .button = Button1,
+                               .same_screen = True}};
+    XSendEvent(display, system.info.x11.window, False, ButtonReleaseMask, &release);
+    XFlush(display);
 }
 
 void DesktopWindow::PushMouse(EKind kind, int x, int y) {

@@ -37,6 +37,7 @@ public:
 private:
     void TakeInput(const SDL_Event& event);
     void TakeWindowEvent(const SDL_WindowEvent& event, News& news);
+    void TellMissedRelease();
     void PushMouse(InputEvent::EKind kind, int x, int y);
     void PushFinger(InputEvent::EKind kind, const SDL_TouchFingerEvent& finger);
 

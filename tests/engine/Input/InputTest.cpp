@@ -77,6 +77,29 @@ TEST_F(InputTest, APauseReleasesThePointerWhenTheGameRunsAgain) {
     EXPECT_FALSE(_engine->IsPaused());
 }
 
+TEST_F(InputTest, AfterAPauseTheFirstPressIsAPress) {
+    // A drag, then the window is minimized, the button let go and the window restored. The release comes while paused,
+    // never, or after the resume, as the window hands on one that it learns it missed.
+    enum { WhilePaused, Never, AfterTheResume };
+    for (const int release : {WhilePaused, Never, AfterTheResume}) {
+        Push(EKind::PointerDown, 1);
+        Push(EKind::PointerMove, 2);
+        Push(EKind::Pause);
+        if (release == WhilePaused)
+            Push(EKind::PointerUp, 2);
+        EXPECT_THAT(Frames(4), ElementsAre("down held x=1", "held x=2", "held x=2", "held x=2"));
+        ASSERT_TRUE(_engine->IsPaused());
+
+        Push(EKind::Resume);
+        if (release == AfterTheResume)
+            Push(EKind::PointerUp, 5);
+        Push(EKind::PointerDown, 8);
+        Push(EKind::PointerMove, 9);
+        Push(EKind::PointerUp, 9);
+        EXPECT_THAT(Frames(5), ElementsAre("up x=2", "down held x=8", "held x=9", "up x=9", "x=9")) << release;
+    }
+}
+
 TEST_F(InputTest, ATapJustBeforeAPauseIsNotLost) {
     Push(EKind::PointerDown);
     Push(EKind::PointerUp);

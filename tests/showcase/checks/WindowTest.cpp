@@ -67,6 +67,21 @@ TEST_F(Window, LosingFocusPausesAndReleasesThePointer) {
     EXPECT_TRUE(Tells("dropped"));
 }
 
+TEST_F(Window, AfterAReleaseThatTheHiddenWindowMissedTheFirstTapIsATap) {
+    Start();
+    ASSERT_TRUE(Tells("screen"));
+    Do("windowfocus --sync %1 mousemove --window %1 270 600 mousedown 1 mousemove --window %1 300 700");
+    ASSERT_TRUE(Tells("drag"));
+    Do("windowunmap --sync %1 sleep 0.3 mouseup 1 sleep 0.3 windowmap --sync %1 windowfocus --sync %1");
+    ASSERT_TRUE(Tells("resumed"));
+    Do("mousemove --window %1 270 480 click 1");
+    EXPECT_TRUE(Tells("click 1"));
+    Do("mousemove --window %1 270 600 mousedown 1 mousemove --window %1 400 700 mouseup 1");
+    EXPECT_TRUE(Tells("dropped at 400,259"));
+    // And nothing was dragged in between.
+    EXPECT_THAT(Game->Output(), HasSubstr("resumed\ndropped at 300,259\nclick 1\ndrag\ndropped at 400,259\n"));
+}
+
 TEST_F(Window, EveryWayOfLeavingPausesFirstAndKeepsThePreferences) {
     int clicks = 0;
     constexpr int CloseButton = 0;
