@@ -106,6 +106,11 @@ TEST_F(Cultures, TheLanguageFollowsTheDeviceUntilOneIsForced) {
     CulturesManager(*Game).ForceLang("en");
     Game.Restart();
     EXPECT_EQ(Detect(), "br en");
+
+    // As a hand-edited preferences file may force it.
+    CulturesManager(*Game).ForceLang("en\n[00:00:00] [error][Saves] FORGED");
+    Detect();
+    EXPECT_EQ(Lines.back(), R"(info: Country: br, Lang: en\n[00:00:00] [error][Saves] FORGED)");
 }
 
 TEST_F(Cultures, APercentageIsWholeAndHasNoBlank) {

@@ -94,6 +94,21 @@ TEST_F(Offline, NonsenseIsNoTimeFromTheServiceOrFromThePreferences) {
     }
 }
 
+TEST_F(Offline, AStoredTimeThatIsNoneIsLoggedShortAndOnOneLine) {
+    const std::pair<std::string, std::string> stored[] = {
+        {std::string(1000, '7') + "x", std::string(200, '7') + "... (801 more bytes)"},
+        {"1700000000\n[00:00:00] [error][Saves] FORGED", R"(1700000000\n[00:00:00] [error][Saves] FORGED)"},
+    };
+    Server.Answer("1000");
+    for (const auto& [text, logged] : stored) {
+        SCOPED_TRACE(logged);
+        Launch(Server.Host());
+        Game->Prefs().SetString(OfflineManager::PpLastOnlineTime, text);
+        AwaitNetTime();
+        EXPECT_THAT(Lines, Contains("error: failed to parse last online time: " + logged));
+    }
+}
+
 TEST_F(Offline, AWrongAnswerIsLoggedShortAndOnOneLine) {
     const std::pair<std::string, std::string> answers[] = {
         {std::string(1'000'000, '7'), std::string(200, '7') + "... (999800 more bytes)"},

@@ -78,7 +78,7 @@ Loom::Task<> CulturesManager::WaitDetectionEndAsync(ProgressCallback cbProgress)
     if (!IsLangForced())
         prefs.SetString(PpCurrentLangKey, _sysLang);
     _lang = prefs.GetString(PpCurrentLangKey);
-    CulturesLog.Info("Country: {}, Lang: {}", Excerpt{_country}, _lang);
+    CulturesLog.Info("Country: {}, Lang: {}", Excerpt{_country}, Excerpt{_lang});
     _progressFiller.Stop();
 }
 

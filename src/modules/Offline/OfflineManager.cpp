@@ -156,7 +156,7 @@ std::optional<double> OfflineManager::TryGetLastOnlineNetUtcTime() const {
     const std::string text = _engine.Prefs().GetString(PpLastOnlineTime);
     const std::optional<double> time = ParseUnixTime(text);
     if (!time && !text.empty())
-        OfflineLog.Error("failed to parse last online time: {}", text);
+        OfflineLog.Error("failed to parse last online time: {}", Excerpt{text});
     return time;
 }
 

@@ -2,6 +2,7 @@
 #include "Game/Scripts/UI/Splashes/UiPrivacyPolicySplash.h"
 #include "engine/Localization/Localization.h"
 #include "engine/Platform/Preferences.h"
+#include "modules/Cultures/CulturesManager.h"
 #include "support/RealTime.h"
 #include "support/WebServer.h"
 #include "support/game/GameDriver.h"
@@ -65,6 +66,14 @@ TEST(Startup, ChoosesAnAllowedLanguageAndKeepsIt) {
         EXPECT_EQ(game->Localization().Selected().Code, c.Lang);
         EXPECT_THAT(game.Dir.Read("data/journals/crashes.txt"), HasSubstr("game_lang"));
     }
+
+    // A language that a hand-edited preferences file forces shows in the log as text, on one line.
+    GameDriver game({.IsLaunched = false});
+    game->Prefs().SetInt(PelluxModules::CulturesManager::PpIsLangForced, 1);
+    game->Prefs().SetString(PelluxModules::CulturesManager::PpCurrentLangKey, "xx\n[00:00:00] [error][Saves] FORGED");
+    game.Launch();
+    EXPECT_THAT(game.Logs("Localization"),
+                ElementsAre(R"(lang xx\n[00:00:00] [error][Saves] FORGED is not allowed)", "lang en already set"));
 }
 
 TEST(Startup, GoesOnWhenTheServicesNeverAnswer) {

@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/Localization/Localization.h"
 #include "engine/Scene/ComponentType.h"
+#include "modules/Common/Utils/Extensions.h"
 #include "modules/Cultures/CulturesManager.h"
 
 #include <algorithm>
@@ -36,7 +37,7 @@ void LangSetup::Setup(PelluxModules::CulturesManager& culturesManager) const {
         lang = "hi";
     }
     if (std::ranges::count(AllowedLangs, lang) == 0) {
-        Note(fmt::format("lang {} is not allowed", lang));
+        Note(fmt::format("lang {} is not allowed", PelluxModules::Excerpt{lang}));
         lang = FallbackLang;
     }
     SetLocale(culturesManager, lang);
