@@ -7,10 +7,17 @@
 
 #include <gmock/gmock.h>
 
+#include <fcntl.h>
+#include <linux/capability.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 
 namespace Loom {
 namespace {
@@ -64,8 +71,18 @@ TEST(Preferences, AFailedWriteIsAWarningAndIsTriedAgain) {
 
 TEST(Files, AWriteIsNotStoppedByWhatAKilledOneLeftUnderItsName) {
     const Testing::TempDir dir;
+    // A write that cannot even begin tells the temporary name of its number; the next ones take the numbers after it.
+    std::uint64_t lastWrite = 0;
+    try {
+        ReplaceFile(dir.Path("missing/probe"), "");
+    } catch (const FileError& error) {
+        const std::string message = error.what();
+        lastWrite = std::stoull(
+            message.substr(message.find(fmt::format("probe.{}-", getpid())) + 7 + std::to_string(getpid()).size()));
+    }
+    ASSERT_GT(lastWrite, 0u);
     // Process numbers come round, so an earlier process of this number may have been killed at any of its writes.
-    for (int write = 1; write <= 1000; ++write)
+    for (std::uint64_t write = lastWrite + 1; write <= lastWrite + 1000; ++write)
         dir.Write(fmt::format("save.zrn.{}-{}.tmp", getpid(), write), "half");
     for (const std::string content : {"one", "two"}) {
         ReplaceFile(dir.Path("save.zrn"), content);
@@ -73,23 +90,111 @@ TEST(Files, AWriteIsNotStoppedByWhatAKilledOneLeftUnderItsName) {
     }
 }
 
-TEST(Files, TheFolderLockClearsAwayUnfinishedWritesAndFollowsNoLink) {
+TEST(Files, TheFolderLockClearsAwayOnlyTheUnfinishedWritesOfItsFiles) {
     const Testing::TempDir dir;
-    for (const char* name : {"prefs.json.7-3.tmp", "saves/save.zrn.1-1.tmp", "saves/save.zrn", "notes.tmp",
-                             "prefs.json.7-3.tmp.old", "journals/analytics.txt"})
-        dir.Write(name, "");
-    {
-        const std::optional<FolderLock> lock = FolderLock::TryTake(dir.Path());
-        ASSERT_TRUE(lock.has_value());
-        EXPECT_FALSE(FolderLock::TryTake(dir.Path()).has_value());
-        EXPECT_THAT(dir.List(""), ElementsAre(".lock", "journals", "notes.tmp", "prefs.json.7-3.tmp.old", "saves"));
-        EXPECT_THAT(dir.List("saves"), ElementsAre("save.zrn"));
-    }
-    EXPECT_TRUE(FolderLock::TryTake(dir.Path()).has_value());
+    const std::vector<std::string> files{"prefs.json", "analytics_id", "saves/save.zrn", "saves/b_save.zrn"};
+    const std::vector<std::string> leftovers{"prefs.json.7-3.tmp", "analytics_id.5-40.tmp", "saves/save.zrn.1-1.tmp",
+                                             "saves/b_save.zrn.99-2.tmp"};
+    // The folder may be one that the player shares with other programs.
+    const std::vector<std::string> strangers{"notes.2024-1.tmp",
+                                             "Documents/report.2024-1.tmp",
+                                             "other/deep/cache.123-4.tmp",
+                                             "other/prefs.json.1-1.tmp",
+                                             "saves/notes.1-1.tmp",
+                                             "save.zrn.1-1.tmp",
+                                             "xprefs.json.1-1.tmp",
+                                             "prefs.json.7-3.tmp.old",
+                                             "prefs.json.x-3.tmp",
+                                             "prefs.json.-1.tmp",
+                                             "notes.tmp",
+                                             "saves/save.zrn",
+                                             "prefs.json.2-2.tmp/inside"};
+    for (const auto& name : leftovers)
+        dir.Write(name, "half");
+    for (const auto& name : strangers)
+        dir.Write(name, name);
 
+    const std::optional<FolderLock> lock = FolderLock::TryTake(dir.Path(), files);
+    ASSERT_TRUE(lock.has_value());
+    for (const auto& name : leftovers)
+        EXPECT_FALSE(std::filesystem::exists(dir.Path(name))) << name;
+    for (const auto& name : strangers)
+        EXPECT_EQ(dir.Read(name), name);
+}
+
+/// How this process has a file open: O_RDONLY, O_WRONLY or O_RDWR, or -1 when it has not.
+int AccessMode(const std::string& path) {
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code gone;
+        if (std::filesystem::read_symlink(entry.path(), gone) != path)
+            continue;
+        std::ifstream info("/proc/self/fdinfo/" + entry.path().filename().string());
+        for (std::string label; info >> label;)
+            if (int flags = 0; label == "flags:" && info >> std::oct >> flags)
+                return flags & O_ACCMODE;
+    }
+    return -1;
+}
+
+/// Takes the lock in a process of its own, after `restrict` there, and exits with 0 when it holds it for reading.
+void LockForReadingAlone(const std::string& folder, const std::function<bool()>& restrict) {
+    if (!restrict()) {
+        std::perror("cannot restrict the process");
+        std::exit(2);
+    }
+    try {
+        const std::optional<FolderLock> lock = FolderLock::TryTake(folder, {});
+        std::exit(lock && AccessMode(folder + "/.lock") == O_RDONLY ? 0 : 1);
+    } catch (const FileError& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        std::exit(1);
+    }
+}
+
+TEST(Files, TheFolderLockWritesWhereItMayAndReadsWhereItMust) {
+    // Over NFS, only a descriptor open for writing takes the lock.
+    const Testing::TempDir dir;
+    {
+        const std::optional<FolderLock> lock = FolderLock::TryTake(dir.Path(), {});
+        ASSERT_TRUE(lock.has_value());
+        EXPECT_EQ(AccessMode(dir.Path(".lock")), O_RDWR);
+        EXPECT_FALSE(FolderLock::TryTake(dir.Path(), {}).has_value());
+    }
+    EXPECT_TRUE(FolderLock::TryTake(dir.Path(), {}).has_value());
+    EXPECT_EQ(AccessMode(dir.Path(".lock")), -1);
+
+    // A lock file that its owner made read-only, and a folder on a system mounted read-only. Even root is kept to the
+    // file's mode once it gives up the rights that override it.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    std::filesystem::permissions(dir.Path(".lock"), std::filesystem::perms::owner_read);
+    EXPECT_EXIT(LockForReadingAlone(dir.Path(),
+                                    [] {
+                                        __user_cap_header_struct header{.version = _LINUX_CAPABILITY_VERSION_3,
+                                                                        .pid = 0};
+                                        __user_cap_data_struct rights[_LINUX_CAPABILITY_U32S_3]{};
+                                        if (syscall(SYS_capget, &header, rights) != 0)
+                                            return false;
+                                        rights[0].effective &= ~(1u << CAP_DAC_OVERRIDE | 1u << CAP_DAC_READ_SEARCH);
+                                        return syscall(SYS_capset, &header, rights) == 0;
+                                    }),
+                testing::ExitedWithCode(0), "");
+    std::filesystem::permissions(dir.Path(".lock"),
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    const std::string folder = dir.Path();
+    EXPECT_EXIT(LockForReadingAlone(
+                    folder,
+                    [&] {
+                        return unshare(geteuid() == 0 ? CLONE_NEWNS : CLONE_NEWUSER | CLONE_NEWNS) == 0 &&
+                               mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                               mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr) == 0 &&
+                               mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+                    }),
+                testing::ExitedWithCode(0), "");
+
+    // A link could make the file somewhere else.
     const Testing::TempDir linked;
     std::filesystem::create_symlink(dir.Path("elsewhere"), linked.Path(".lock"));
-    EXPECT_THROW(FolderLock::TryTake(linked.Path()), FileError);
+    EXPECT_THROW(FolderLock::TryTake(linked.Path(), {}), FileError);
     EXPECT_FALSE(std::filesystem::exists(dir.Path("elsewhere")));
 }
 
@@ -128,10 +233,12 @@ TEST(Shell, AnOpenerThatFailsLaterIsTheOpeningsFailure) {
     EXPECT_EQ(opening->Failure(), "false ended with code 1");
 
     // Started with SIGCHLD ignored, the game never learns how its children ended, only that they did.
-    const auto handlerBefore = std::signal(SIGCHLD, SIG_IGN);
+    const struct ChildrenIgnored {
+        void (*Before)(int) = std::signal(SIGCHLD, SIG_IGN);
+        ~ChildrenIgnored() { std::signal(SIGCHLD, Before); }
+    } ignored;
     const auto unknown = opener.Open("https://example.org/a");
     Testing::SpinUntil(game, [&] { return !unknown->IsBusy(); });
-    std::signal(SIGCHLD, handlerBefore);
     EXPECT_EQ(unknown->Failure(), std::nullopt);
 }
 

@@ -93,14 +93,18 @@ TEST_F(Program, ADollBoughtBeforeSigtermIsThereAtTheNextStart) {
     Signal(SIGCONT);
     const std::string first = Terminate();
 
-    // A kill in the middle of a write leaves its temporary file behind; the next start clears it away.
-    std::ofstream(DataDir() + "/saves/save.zrn.1-1.tmp") << "half";
+    // A kill in the middle of a write leaves its temporary file behind; the next start clears it away, and nothing
+    // that is not the game's.
+    for (const char* leftover : {"prefs.json", "advertising_id", "analytics_id", "saves/save.zrn", "saves/b_save.zrn"})
+        std::ofstream(fmt::format("{}/{}.1-1.tmp", DataDir(), leftover)) << "half";
+    std::ofstream(DataDir() + "/notes.1-1.tmp") << "mine";
     // No consent is asked this time. The cheat's key pays for one more doll, whose event counts them all.
     Start();
     ASSERT_TRUE(DoUntilTold("key 2 " + Click("buy_one"), dollsCount));
     const std::string second = Terminate();
     for (const auto& [path, file] : Files(DataDir()))
-        EXPECT_FALSE(path.ends_with(".tmp")) << path;
+        EXPECT_FALSE(path.ends_with(".tmp") && !path.ends_with("/notes.1-1.tmp")) << path;
+    EXPECT_TRUE(std::filesystem::exists(DataDir() + "/notes.1-1.tmp"));
     EXPECT_EQ(NumberAt(second, second.find(dollsCount)), NumberAt(first, first.rfind(dollsCount)) + 1);
     EXPECT_THAT(second, Not(HasSubstr("firstlaunch")));
 }

@@ -63,7 +63,7 @@ void RunFrames(Engine& engine, DesktopWindow& window) {
 
 void Play(const DesktopProgram& program, const DesktopOptions& options) {
     // Two games on one folder would write over each other's saves.
-    const std::optional<FolderLock> dataLock = FolderLock::TryTake(options.DataDir);
+    const std::optional<FolderLock> dataLock = FolderLock::TryTake(options.DataDir, program.ReplacedFiles);
     if (!dataLock)
         throw Core::Exception("another {} is already using {}", program.Title, options.DataDir);
     CatchQuitSignals();

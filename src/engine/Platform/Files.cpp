@@ -4,10 +4,14 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
+#include <map>
 #include <regex>
+#include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace Loom {
 namespace {
@@ -36,7 +40,7 @@ public:
         : _path(path), _descriptor(open(_path.c_str(), flags | O_CLOEXEC, 0666)) {
         Check("open", _descriptor);
     }
-    OpenFile(std::string&& path, int flags) = delete;
+    OpenFile(const std::string&& path, int flags) = delete;
     OpenFile(const OpenFile&) = delete;
     ~OpenFile() { close(_descriptor); }
 
@@ -64,25 +68,39 @@ private:
     int _descriptor;
 };
 
+static_assert(std::is_constructible_v<OpenFile, const std::string&, int>);
+static_assert(!std::is_constructible_v<OpenFile, std::string, int>);
+static_assert(!std::is_constructible_v<OpenFile, const std::string, int>);
+
 /// The name under which `ReplaceFile` writes before the new content takes the place of the old.
 std::string TemporaryName(const std::string& path, std::uint64_t write) {
     return fmt::format("{}.{}-{}.tmp", path, getpid(), write);
 }
 
-/// Whether a file is one that `ReplaceFile` had not yet put in place: `<name>.<process>-<write>.tmp`.
-bool IsTemporaryName(const std::string& name) {
-    static const std::regex pattern(R"(.+\.\d+-\d+\.tmp)");
-    return std::regex_match(name, pattern);
+/// Whether `name` is one under which `ReplaceFile` wrote `file` and had not yet put it in place:
+/// `<file>.<process>-<write>.tmp`.
+bool IsTemporaryNameOf(std::string_view name, std::string_view file) {
+    static const std::regex numbers(R"(\.\d+-\d+\.tmp)");
+    return name.starts_with(file) && std::regex_match(name.begin() + file.size(), name.end(), numbers);
 }
 
-/// Only the holder of the folder's lock may call it: no write of another process can be under way.
-void RemoveUnfinishedWrites(const std::string& folder) {
-    std::error_code stop;
-    for (auto entry = fs::recursive_directory_iterator(folder, stop); !stop && entry != fs::end(entry);
-         entry.increment(stop)) {
-        std::error_code ignored;
-        if (!entry->is_directory(ignored) && IsTemporaryName(entry->path().filename().native()))
-            fs::remove(entry->path(), ignored);
+/// Only the holder of the folder's lock may call it: no write of another process can be under way. Each folder that
+/// holds one of the files is read once, and only the temporaries of those files are removed from it: the folder may
+/// be one that the player shares with other programs.
+void RemoveUnfinishedWrites(const std::string& folder, std::span<const std::string> files) {
+    std::map<fs::path, std::vector<std::string>> namesByFolder;
+    for (const fs::path file : files)
+        namesByFolder[fs::path(folder) / file.parent_path()].push_back(file.filename());
+    for (const auto& [where, names] : namesByFolder) {
+        std::error_code stop;
+        for (auto entry = fs::directory_iterator(where, stop); !stop && entry != fs::end(entry);
+             entry.increment(stop)) {
+            const std::string name = entry->path().filename();
+            std::error_code ignored;
+            if (std::ranges::any_of(names, [&](const std::string& file) { return IsTemporaryNameOf(name, file); }) &&
+                !entry->is_directory(ignored))
+                fs::remove(entry->path(), ignored);
+        }
     }
 }
 
@@ -147,15 +165,20 @@ void CreateFolder(const std::string& path) {
     Checked("create", path, [&](auto& error) { return fs::create_directories(path, error); });
 }
 
-std::optional<FolderLock> FolderLock::TryTake(const std::string& folder) {
+std::optional<FolderLock> FolderLock::TryTake(const std::string& folder, std::span<const std::string> files) {
     CreateFolder(folder);
     const std::string path = folder + "/.lock";
-    // A lock needs no more than reading, and a link could make the file somewhere else.
-    FolderLock lock(open(path.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666));
+    // Over NFS the lock is one on the whole file, which only a descriptor open for writing can take. A file or folder
+    // that its owner made read-only still locks for reading, wherever the system allows that. A link could make the
+    // file somewhere else.
+    constexpr int flags = O_CREAT | O_NOFOLLOW | O_CLOEXEC;
+    FolderLock lock(open(path.c_str(), O_RDWR | flags, 0666));
+    if (lock._descriptor < 0 && (errno == EACCES || errno == EROFS))
+        lock._descriptor = open(path.c_str(), O_RDONLY | flags, 0666);
     if (lock._descriptor < 0)
         Fail("open", path, {errno, std::generic_category()});
     if (flock(lock._descriptor, LOCK_EX | LOCK_NB) == 0) {
-        RemoveUnfinishedWrites(folder);
+        RemoveUnfinishedWrites(folder, files);
         return lock;
     }
     if (errno == EWOULDBLOCK)

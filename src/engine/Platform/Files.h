@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 
 namespace Loom {
@@ -16,6 +17,7 @@ struct FileError : Core::Exception {
 /// The whole content of a file. One longer than `maxBytes` is refused.
 std::string ReadFile(const std::string& path, std::size_t maxBytes);
 /// Creates or replaces a file. Should it fail or be cut short, even by a power cut, the former content stays whole.
+/// What a kill leaves beside the file is removed by the next `FolderLock` whose files name it.
 void ReplaceFile(const std::string& path, std::string_view content);
 /// Adds to the end of a file, creating it when missing, and returns its new size.
 std::size_t AppendToFile(const std::string& path, std::string_view content);
@@ -32,9 +34,10 @@ void CreateFolder(const std::string& path);
 /// ends.
 class FolderLock {
 public:
-    /// Makes the folder, unless it exists, and locks it; none when another process holds it. Once locked, what writes
-    /// cut short by an end of their process left unfinished in it is removed.
-    static std::optional<FolderLock> TryTake(const std::string& folder);
+    /// Makes the folder, unless it exists, and locks it; none when another process holds it. Once locked, it removes
+    /// what writes of `ReplaceFile` to `files`, paths below the folder, left unfinished when their process ended, and
+    /// nothing else.
+    static std::optional<FolderLock> TryTake(const std::string& folder, std::span<const std::string> files);
 
     FolderLock(FolderLock&& other) noexcept;
     FolderLock& operator=(FolderLock&&) = delete;

@@ -39,7 +39,8 @@ public:
     /// Opens an http or https address, or a shipped document given by its path below the assets, at once. What it
     /// gives ends once the opener is done, with why the address could not be opened; none when it was.
     Task<std::optional<std::string>> OpenAddress(const std::string& address);
-    /// Hands a file to the player to pass on. One that cannot be handed on is a warning in the log.
+    /// Hands a file to the player to pass on, without waiting. A share that cannot even start, for a file that is
+    /// missing, say, is a warning in the log; nobody learns how the opener fares with one that started.
     void ShareFile(const std::string& path);
 
     /// A random id that stays the same for this installation. Throws a FileError when it cannot be kept.

@@ -7,6 +7,7 @@ int main(int argc, char** argv) {
                                        .Title = "Showcase",
                                        .Version = "1.2.3",
                                        .Icon = "splash/icon",
+                                       .ReplacedFiles = {"prefs.json"},
                                        .ExtraAssetDirs = {SHOWCASE_ASSETS_DIR},
                                        .Start = [](Loom::Engine& engine) { engine.Scene().Load("showcase"); }};
     return program.Run(argc, argv);
