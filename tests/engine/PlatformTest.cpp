@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <regex>
 
 namespace Loom {
 namespace {
@@ -77,8 +78,8 @@ TEST(Files, AWriteIsNotStoppedByWhatAKilledOneLeftUnderItsName) {
         ReplaceFile(dir.Path("missing/probe"), "");
     } catch (const FileError& error) {
         const std::string message = error.what();
-        lastWrite = std::stoull(
-            message.substr(message.find(fmt::format("probe.{}-", getpid())) + 7 + std::to_string(getpid()).size()));
+        if (std::smatch number; std::regex_search(message, number, std::regex(R"(/probe\.\d+-(\d+)\.tmp)")))
+            lastWrite = std::stoull(number[1]);
     }
     ASSERT_GT(lastWrite, 0u);
     // Process numbers come round, so an earlier process of this number may have been killed at any of its writes.
