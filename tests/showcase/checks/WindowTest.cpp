@@ -25,6 +25,15 @@ protected:
         return Game->Await(text) ? testing::AssertionSuccess() : testing::AssertionFailure() << Game->Output();
     }
 
+    /// Starts the showcase and begins a drag, with the button left held.
+    testing::AssertionResult StartADrag() {
+        Start();
+        if (const auto started = Tells("screen"); !started)
+            return started;
+        Do("windowfocus --sync %1 mousemove --window %1 270 600 mousedown 1 mousemove --window %1 300 700");
+        return Tells("drag");
+    }
+
 private:
     Desktop _desktop;
 
@@ -57,10 +66,7 @@ TEST_F(Window, ClicksDragsKeysAndTheWheelReachTheSceneAlsoAfterResizing) {
 }
 
 TEST_F(Window, LosingFocusPausesAndReleasesThePointer) {
-    Start();
-    ASSERT_TRUE(Tells("screen"));
-    Do("windowfocus --sync %1 mousemove --window %1 270 600 mousedown 1 mousemove --window %1 300 700");
-    ASSERT_TRUE(Tells("drag"));
+    ASSERT_TRUE(StartADrag());
     Do("windowunmap --sync %1 sleep 0.5 windowmap --sync %1 windowfocus --sync %1");
     EXPECT_TRUE(Tells("paused"));
     EXPECT_TRUE(Tells("resumed"));
@@ -68,10 +74,7 @@ TEST_F(Window, LosingFocusPausesAndReleasesThePointer) {
 }
 
 TEST_F(Window, AfterAReleaseThatTheHiddenWindowMissedTheFirstTapIsATap) {
-    Start();
-    ASSERT_TRUE(Tells("screen"));
-    Do("windowfocus --sync %1 mousemove --window %1 270 600 mousedown 1 mousemove --window %1 300 700");
-    ASSERT_TRUE(Tells("drag"));
+    ASSERT_TRUE(StartADrag());
     Do("windowunmap --sync %1 sleep 0.3 mouseup 1 sleep 0.3 windowmap --sync %1 windowfocus --sync %1");
     ASSERT_TRUE(Tells("resumed"));
     Do("mousemove --window %1 270 480 click 1");
