@@ -46,6 +46,19 @@ TEST(Startup, WaitsForConsentOnceAndSavesNothingBeforeIt) {
     EXPECT_EQ(game.Exceptions(), "");
 }
 
+TEST(Startup, ADocumentThatIsNotOpenedIsLoggedOnOneLine) {
+    // As a hand-edited settings file may name it.
+    GameDriver game(
+        {.IsConsentGiven = false,
+         .IsLaunched = false,
+         .Settings = R"("Documents": {"Terms": "terms\n[00:00:00] [error][Saves] FORGED", "Policy": "x"})"});
+    game.Boot();
+    game.Wait(5);
+    game.TapOn("consent_splash/terms");
+    EXPECT_THAT(game.Logs("Behs"), ElementsAre(R"("terms\n[00:00:00] [error][Saves] FORGED" was not opened: )"
+                                               "it is neither a web address nor a shipped document"));
+}
+
 TEST(Startup, ChoosesAnAllowedLanguageAndKeepsIt) {
     struct Case {
         const char* DeviceLocale;

@@ -7,6 +7,7 @@
 #include "engine/Scene/ComponentType.h"
 #include "engine/Tasks/TaskScheduler.h"
 #include "engine/Tasks/Waits.h"
+#include "modules/Common/Utils/Extensions.h"
 #include "uikit/Buttons/UiButton.h"
 
 namespace Game {
@@ -35,7 +36,8 @@ void UiPrivacyPolicySplash::OpenDocument(const std::string& address) {
 
 Task<> UiPrivacyPolicySplash::CrReportFailure(std::string address) {
     if (const std::optional<std::string> failure = co_await GetEngine().Shell().OpenAddress(address))
-        QuorLogger::Err(QA::ELogTag::Behs, fmt::format("\"{}\" was not opened: {}", address, *failure));
+        QuorLogger::Err(QA::ELogTag::Behs,
+                        fmt::format("\"{}\" was not opened: {}", PelluxModules::Excerpt{address}, *failure));
 }
 
 } // namespace Game
