@@ -9,7 +9,9 @@
 
 #include <fcntl.h>
 #include <linux/capability.h>
+#include <linux/fs.h>
 #include <sched.h>
+#include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -107,6 +109,9 @@ TEST(Files, TheFolderLockClearsAwayOnlyTheUnfinishedWritesOfItsFiles) {
                                              "prefs.json.7-3.tmp.old",
                                              "prefs.json.x-3.tmp",
                                              "prefs.json.-1.tmp",
+                                             "prefs.json.07-3.tmp",
+                                             "prefs.json.7-03.tmp",
+                                             "prefs.json.0-0.tmp",
                                              "notes.tmp",
                                              "saves/save.zrn",
                                              "prefs.json.2-2.tmp/inside"};
@@ -135,6 +140,18 @@ int AccessMode(const std::string& path) {
                 return flags & O_ACCMODE;
     }
     return -1;
+}
+
+/// Sets or clears an attribute such as FS_IMMUTABLE_FL, where the file system has it and the process may.
+bool SetAttribute(const std::string& path, int attribute, bool isSet) {
+    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    int attributes = 0;
+    bool isDone = descriptor >= 0 && ioctl(descriptor, FS_IOC_GETFLAGS, &attributes) == 0;
+    attributes = isSet ? attributes | attribute : attributes & ~attribute;
+    isDone = isDone && ioctl(descriptor, FS_IOC_SETFLAGS, &attributes) == 0;
+    if (descriptor >= 0)
+        close(descriptor);
+    return isDone;
 }
 
 /// Takes the lock in a process of its own, after `restrict` there, and exits with 0 when it holds it for reading.
@@ -191,6 +208,21 @@ TEST(Files, TheFolderLockWritesWhereItMayAndReadsWhereItMust) {
                                mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
                     }),
                 testing::ExitedWithCode(0), "");
+
+    // A lock file marked immutable or append-only refuses writing even to root. Marking it takes root's rights.
+    for (const int attribute : {FS_IMMUTABLE_FL, FS_APPEND_FL}) {
+        if (!SetAttribute(dir.Path(".lock"), attribute, true))
+            continue;
+        // Else the folder could not be removed.
+        const struct Unmark {
+            std::string Path;
+            int Attribute;
+            ~Unmark() { EXPECT_TRUE(SetAttribute(Path, Attribute, false)); }
+        } unmark{dir.Path(".lock"), attribute};
+        const std::optional<FolderLock> lock = FolderLock::TryTake(dir.Path(), {});
+        EXPECT_TRUE(lock.has_value()) << attribute;
+        EXPECT_EQ(AccessMode(dir.Path(".lock")), O_RDONLY) << attribute;
+    }
 
     // A link could make the file somewhere else.
     const Testing::TempDir linked;

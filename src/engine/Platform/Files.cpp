@@ -78,9 +78,9 @@ std::string TemporaryName(const std::string& path, std::uint64_t write) {
 }
 
 /// Whether `name` is one under which `ReplaceFile` wrote `file` and had not yet put it in place:
-/// `<file>.<process>-<write>.tmp`.
+/// `<file>.<process>-<write>.tmp`, both numbers as it writes them, from 1 and without leading zeros.
 bool IsTemporaryNameOf(std::string_view name, std::string_view file) {
-    static const std::regex numbers(R"(\.\d+-\d+\.tmp)");
+    static const std::regex numbers(R"(\.[1-9]\d*-[1-9]\d*\.tmp)");
     return name.starts_with(file) && std::regex_match(name.begin() + file.size(), name.end(), numbers);
 }
 
@@ -168,12 +168,12 @@ void CreateFolder(const std::string& path) {
 std::optional<FolderLock> FolderLock::TryTake(const std::string& folder, std::span<const std::string> files) {
     CreateFolder(folder);
     const std::string path = folder + "/.lock";
-    // Over NFS the lock is one on the whole file, which only a descriptor open for writing can take. A file or folder
-    // that its owner made read-only still locks for reading, wherever the system allows that. A link could make the
-    // file somewhere else.
+    // Over NFS the lock is one on the whole file, which only a descriptor open for writing can take. A file that may
+    // not be written, for its mode, a flag such as immutable, or a read-only mount, still locks for reading, wherever
+    // the system allows that. A link could make the file somewhere else.
     constexpr int flags = O_CREAT | O_NOFOLLOW | O_CLOEXEC;
     FolderLock lock(open(path.c_str(), O_RDWR | flags, 0666));
-    if (lock._descriptor < 0 && (errno == EACCES || errno == EROFS))
+    if (lock._descriptor < 0 && errno != ELOOP)
         lock._descriptor = open(path.c_str(), O_RDONLY | flags, 0666);
     if (lock._descriptor < 0)
         Fail("open", path, {errno, std::generic_category()});
