@@ -75,6 +75,12 @@ DesktopWindow::DesktopWindow(const std::string& title, int width, int height)
     : _video(DisplayDrivers()), _window(OpenWindow(title, width, height)),
       _renderer(*_window, SdlRenderer::ETarget::Window) {
     SDL_GetWindowSize(_window.get(), &_width, &_height);
+    SDL_SysWMinfo system;
+    SDL_VERSION(&system.version);
+    if (SDL_GetWindowWMInfo(_window.get(), &system) && system.subsystem == SDL_SYSWM_X11) {
+        _x11Window = system.info.x11.window;
+        SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+    }
 }
 
 void DesktopWindow::SetIcon(const std::string& path) {
@@ -94,6 +100,8 @@ DesktopWindow::News DesktopWindow::Pump(int maxWaitMs) {
             news.IsCloseRequested = true;
         else if (event.type == SDL_WINDOWEVENT)
             TakeWindowEvent(event.window, news);
+        else if (event.type == SDL_SYSWMEVENT)
+            TakeSystemEvent(*event.syswm.msg);
         else
             TakeInput(event);
     }
@@ -104,7 +112,7 @@ void DesktopWindow::TakeInput(const SDL_Event& event) {
     switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-        if (event.button.button == SDL_BUTTON_LEFT)
+        if (event.button.button == SDL_BUTTON_LEFT && !_x11Window)
             PushMouse(event.button.state == SDL_PRESSED ? EKind::PointerDown : EKind::PointerUp, event.button.x,
                       event.button.y);
         break;
@@ -131,36 +139,23 @@ void DesktopWindow::TakeWindowEvent(const SDL_WindowEvent& event, News& news) {
     case SDL_WINDOWEVENT_EXPOSED: news.IsRepaintNeeded = true; break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
     case SDL_WINDOWEVENT_MINIMIZED: _input.Push({.Kind = EKind::Pause}); break;
-    case SDL_WINDOWEVENT_FOCUS_GAINED:
-        _input.Push({.Kind = EKind::Resume});
-        TellMissedRelease();
-        break;
-    case SDL_WINDOWEVENT_SHOWN:
-    case SDL_WINDOWEVENT_ENTER: TellMissedRelease(); break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: _input.Push({.Kind = EKind::Resume}); break;
     default: break;
     }
 }
 
-/// SDL counts the mouse's buttons itself, and ignores a press of one that it counts as down. A release that reached no
-/// window, as when the window was hidden while the button was held, would so cost the player the next press. On X11,
-/// where SDL can ask the display for the buttons, it is handed the release that it missed, as the display would have.
-void DesktopWindow::TellMissedRelease() {
-    const Uint32 left = SDL_BUTTON(SDL_BUTTON_LEFT);
-    if ((SDL_GetMouseState(nullptr, nullptr) & ~SDL_GetGlobalMouseState(nullptr, nullptr) & left) == 0)
+/// SDL counts the mouse's buttons itself, and ignores a press of one that it counts as down: after a release that no
+/// window of the game saw, as when the window was away while the button was held, it would ignore the next press. And
+/// it places a press where it last saw the pointer move, which it misses when the pointer comes into the window at the
+/// very place that it then presses. So on X11 the left button is taken from the display's own events, which tell
+/// every press and release, and where it was.
+void DesktopWindow::TakeSystemEvent(const SDL_SysWMmsg& message) {
+    if (message.subsystem != SDL_SYSWM_X11)
         return;
-    SDL_SysWMinfo system;
-    SDL_VERSION(&system.version);
-    if (!SDL_GetWindowWMInfo(_window.get(), &system) || system.subsystem != SDL_SYSWM_X11)
-        return;
-    Display* const display = system.info.x11.display;
-    XEvent release{.xbutton = {.type = ButtonRelease,
-                               .display = display,
-                               .window = system.info.x11.window,
-                               .state = Button1Mask,
-                               .button = Button1,
-                               .same_screen = True}};
-    XSendEvent(display, system.info.x11.window, False, ButtonReleaseMask, &release);
-    XFlush(display);
+    const XButtonEvent& button = message.msg.x11.event.xbutton;
+    if ((button.type == ButtonPress || button.type == ButtonRelease) && button.button == Button1 &&
+        button.window == _x11Window)
+        PushMouse(button.type == ButtonPress ? EKind::PointerDown : EKind::PointerUp, button.x, button.y);
 }
 
 void DesktopWindow::PushMouse(EKind kind, int x, int y) {

@@ -6,6 +6,7 @@
 #include "engine/Render/SdlRenderer.h"
 
 union SDL_Event;
+struct SDL_SysWMmsg;
 struct SDL_TouchFingerEvent;
 struct SDL_WindowEvent;
 
@@ -37,7 +38,7 @@ public:
 private:
     void TakeInput(const SDL_Event& event);
     void TakeWindowEvent(const SDL_WindowEvent& event, News& news);
-    void TellMissedRelease();
+    void TakeSystemEvent(const SDL_SysWMmsg& message);
     void PushMouse(InputEvent::EKind kind, int x, int y);
     void PushFinger(InputEvent::EKind kind, const SDL_TouchFingerEvent& finger);
 
@@ -47,6 +48,8 @@ private:
     InputQueue _input;
     int _width = 0;
     int _height = 0;
+    /// The window's id on the X display, when it is on one.
+    std::optional<unsigned long> _x11Window;
 };
 
 } // namespace Loom

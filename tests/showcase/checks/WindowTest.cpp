@@ -85,6 +85,33 @@ TEST_F(Window, AfterAReleaseThatTheHiddenWindowMissedTheFirstTapIsATap) {
     EXPECT_THAT(Game->Output(), HasSubstr("resumed\ndropped at 300,259\nclick 1\ndrag\ndropped at 400,259\n"));
 }
 
+TEST_F(Window, WhereverThePointerWasLetGoWhileTheWindowWasAwayTheFirstTapIsWhereThePointerIs) {
+    ASSERT_TRUE(StartADrag());
+    const char* ways[] = {
+        // Let go outside the window while it was hidden.
+        "windowunmap --sync %1 sleep 0.3 mousemove 1000 900 sleep 0.3 mouseup 1 sleep 0.3 windowmap --sync %1 "
+        "windowfocus --sync %1",
+        // Still held outside the window when it came back, and let go there.
+        "windowunmap --sync %1 sleep 0.3 mousemove 1000 900 sleep 0.3 windowmap --sync %1 windowfocus --sync %1 "
+        "sleep 0.3 mousemove 1000 950 sleep 0.3 mouseup 1",
+    };
+    int clicks = 0;
+    for (const char* way : ways) {
+        SCOPED_TRACE(way);
+        if (clicks > 0) {
+            Do("mousemove --window %1 270 600 mousedown 1 mousemove --window %1 300 700");
+            ASSERT_TRUE(Tells("drag"));
+        }
+        Do(way);
+        ASSERT_TRUE(Tells("resumed"));
+        // The pointer comes into the window at the place of the tap.
+        Do("mousemove --window %1 270 480 click 1");
+        EXPECT_TRUE(Tells("click " + std::to_string(++clicks)));
+    }
+    EXPECT_THAT(Game->Output(), HasSubstr("drag\npaused\nresumed\ndropped at 300,259\nclick 1\n"
+                                          "drag\npaused\nresumed\ndropped at 300,259\nclick 2\n"));
+}
+
 TEST_F(Window, EveryWayOfLeavingPausesFirstAndKeepsThePreferences) {
     int clicks = 0;
     constexpr int CloseButton = 0;
