@@ -1,6 +1,7 @@
 #include "engine/Platform/DesktopWindow.h"
 
 #include "core/Exception.h"
+#include "engine/Platform/XlibErrors.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -33,6 +34,12 @@ const char* DisplayDrivers() {
     if (IsSet("DISPLAY"))
         return "x11";
     throw Core::Exception("there is no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
+}
+
+/// Xlib is told what to do on errors before SDL opens the display.
+Sdl::Video OpenVideo() {
+    XlibErrors::Catch();
+    return Sdl::Video(DisplayDrivers());
 }
 
 Sdl::Owned<SDL_Window> OpenWindow(const std::string& title, int width, int height) {
@@ -69,12 +76,29 @@ std::optional<EKey> ToKey(SDL_Scancode code) {
     }
 }
 
+/// Fills `system` for a window on X11.
+bool SystemInfo(SDL_Window& window, SDL_SysWMinfo& system) {
+    SDL_VERSION(&system.version);
+    return SDL_GetWindowWMInfo(&window, &system) && system.subsystem == SDL_SYSWM_X11;
+}
+
 } // namespace
 
 DesktopWindow::DesktopWindow(const std::string& title, int width, int height)
-    : _video(DisplayDrivers()), _window(OpenWindow(title, width, height)),
+    : _video(OpenVideo()), _window(OpenWindow(title, width, height)),
       _renderer(*_window, SdlRenderer::ETarget::Window) {
     SDL_GetWindowSize(_window.get(), &_width, &_height);
+    if (SDL_SysWMinfo system; SystemInfo(*_window, system))
+        XlibErrors::Outlive(*system.info.x11.display);
+}
+
+DesktopWindow::~DesktopWindow() {
+    // On a lost connection SDL would wait for ever for the window to be unmapped, and Xlib would end the process at the
+    // close of SDL's other connection. The process is about to end, and what is left open goes with it.
+    if (XlibErrors::IsLost()) {
+        _window.release();
+        _video.Abandon();
+    }
 }
 
 void DesktopWindow::SetIcon(const std::string& path) {
@@ -97,6 +121,8 @@ DesktopWindow::News DesktopWindow::Pump(int maxWaitMs) {
         else
             TakeInput(event);
     }
+    if (XlibErrors::IsLost())
+        news.IsDisplayLost = true;
     return news;
 }
 

@@ -16,6 +16,7 @@ class DesktopWindow {
 public:
     /// Opens it hidden. The size shrinks, keeping its shape, to fit the desktop. Throws when there is no display.
     DesktopWindow(const std::string& title, int width, int height);
+    ~DesktopWindow();
 
     void SetIcon(const std::string& path);
     void Show();
@@ -29,6 +30,8 @@ public:
     struct News {
         bool IsCloseRequested = false;
         bool IsRepaintNeeded = false;
+        /// The display went away: nothing can be shown any more.
+        bool IsDisplayLost = false;
     };
 
     /// Takes in what the desktop has sent. With nothing there, sleeps up to `maxWaitMs` for it.
