@@ -127,9 +127,15 @@ TEST_F(Program, ADollBoughtBeforeSigtermIsThereAtTheNextStart) {
 
 TEST_F(Program, ADollBoughtJustBeforeTheDisplayGoesAwayIsThereAtTheNextStart) {
     constexpr std::string_view dollsCount = "units_left: ";
-    const std::pair<const char*, const char*> ways[] = {
-        {"the server ends", ""}, {"another program cuts the connection, as xkill does", "windowkill %1"}};
-    for (const auto& [way, actions] : ways) {
+    const struct {
+        const char* Way;
+        const char* Actions;
+        /// An X error on the way is a line of the log, and ends nothing.
+        const char* AlsoTold;
+    } ways[] = {{"the server ends", "", ""},
+                {"another program destroys the window", "windowclose %1", "\nwarning: X error BadWindow "},
+                {"another program cuts the connection, as xkill does", "windowkill %1", ""}};
+    for (const auto& [way, actions, alsoTold] : ways) {
         SCOPED_TRACE(way);
         std::filesystem::remove_all(DataDir());
         Start();
@@ -138,6 +144,7 @@ TEST_F(Program, ADollBoughtJustBeforeTheDisplayGoesAwayIsThereAtTheNextStart) {
         const auto [exitCode, first] = TakeTheDisplayAway(actions);
         EXPECT_EQ(exitCode, 1) << first;
         EXPECT_THAT(first, EndsWith("\ndollforge: the display went away\n"));
+        EXPECT_THAT(first, HasSubstr(alsoTold));
 
         Start();
         ASSERT_TRUE(DoUntilTold("key 2 " + Click("buy_one"), dollsCount));

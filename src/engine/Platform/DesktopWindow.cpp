@@ -36,7 +36,7 @@ const char* DisplayDrivers() {
     throw Core::Exception("there is no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
 }
 
-/// Xlib is told what to do on errors before SDL opens the display.
+/// Xlib's errors are caught before SDL opens the display, as SDL hands them on to the handler that it finds there.
 Sdl::Video OpenVideo() {
     XlibErrors::Catch();
     return Sdl::Video(DisplayDrivers());
@@ -88,8 +88,11 @@ DesktopWindow::DesktopWindow(const std::string& title, int width, int height)
     : _video(OpenVideo()), _window(OpenWindow(title, width, height)),
       _renderer(*_window, SdlRenderer::ETarget::Window) {
     SDL_GetWindowSize(_window.get(), &_width, &_height);
-    if (SDL_SysWMinfo system; SystemInfo(*_window, system))
+    if (SDL_SysWMinfo system; SystemInfo(*_window, system)) {
         XlibErrors::Outlive(*system.info.x11.display);
+        // SDL turns no DestroyNotify into an event of its own.
+        SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+    }
 }
 
 DesktopWindow::~DesktopWindow() {
@@ -118,6 +121,8 @@ DesktopWindow::News DesktopWindow::Pump(int maxWaitMs) {
             news.IsCloseRequested = true;
         else if (event.type == SDL_WINDOWEVENT)
             TakeWindowEvent(event.window, news);
+        else if (event.type == SDL_SYSWMEVENT)
+            TakeSystemEvent(event.syswm.msg->msg.x11.event, news);
         else
             TakeInput(event);
     }
@@ -163,6 +168,16 @@ void DesktopWindow::TakeWindowEvent(const SDL_WindowEvent& event, News& news) {
         break;
     case SDL_WINDOWEVENT_SHOWN:
     case SDL_WINDOWEVENT_ENTER: TellMissedRelease(); break;
+    default: break;
+    }
+}
+
+void DesktopWindow::TakeSystemEvent(const XEvent& event, News& news) {
+    switch (event.type) {
+    case DestroyNotify:
+        if (SDL_SysWMinfo system; SystemInfo(*_window, system) && event.xdestroywindow.window == system.info.x11.window)
+            news.IsDisplayLost = true;
+        break;
     default: break;
     }
 }

@@ -8,6 +8,7 @@
 union SDL_Event;
 struct SDL_TouchFingerEvent;
 struct SDL_WindowEvent;
+union _XEvent;
 
 namespace Loom {
 
@@ -30,7 +31,7 @@ public:
     struct News {
         bool IsCloseRequested = false;
         bool IsRepaintNeeded = false;
-        /// The display went away: nothing can be shown any more.
+        /// The display went away, or another program destroyed the window: nothing can be shown any more.
         bool IsDisplayLost = false;
     };
 
@@ -40,6 +41,7 @@ public:
 private:
     void TakeInput(const SDL_Event& event);
     void TakeWindowEvent(const SDL_WindowEvent& event, News& news);
+    void TakeSystemEvent(const _XEvent& event, News& news);
     void TellMissedRelease();
     void PushMouse(InputEvent::EKind kind, int x, int y);
     void PushFinger(InputEvent::EKind kind, const SDL_TouchFingerEvent& finger);

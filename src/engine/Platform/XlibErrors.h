@@ -6,7 +6,9 @@ struct _XDisplay;
 
 namespace Loom::XlibErrors {
 
-/// Takes over what Xlib does when a connection is lost. For the whole process, from before SDL opens the display.
+/// Makes every error that the X server reports a line on the standard error stream, which carries the engine's log
+/// too, and lets the program go on. For the whole process, from before SDL opens the display: SDL hands errors on to
+/// the handler that it found.
 void Catch();
 
 /// Lets the process outlive the loss of its connection to `display`, which IsLost then tells. The loss of any other
