@@ -96,9 +96,9 @@ DesktopWindow::DesktopWindow(const std::string& title, int width, int height)
 }
 
 DesktopWindow::~DesktopWindow() {
-    // On a lost connection SDL would wait for ever for the window to be unmapped, and Xlib would end the process at the
-    // close of SDL's other connection. The process is about to end, and what is left open goes with it.
-    if (XlibErrors::IsLost()) {
+    // SDL would wait for ever for a window that is gone to be unmapped, and on a lost connection Xlib would end the
+    // process at the close of SDL's other one. The process is about to end, and what is left open goes with it.
+    if (IsGone()) {
         _window.release();
         _video.Abandon();
     }
@@ -122,12 +122,11 @@ DesktopWindow::News DesktopWindow::Pump(int maxWaitMs) {
         else if (event.type == SDL_WINDOWEVENT)
             TakeWindowEvent(event.window, news);
         else if (event.type == SDL_SYSWMEVENT)
-            TakeSystemEvent(event.syswm.msg->msg.x11.event, news);
+            TakeSystemEvent(event.syswm.msg->msg.x11.event);
         else
             TakeInput(event);
     }
-    if (XlibErrors::IsLost())
-        news.IsDisplayLost = true;
+    news.IsDisplayLost = IsGone();
     return news;
 }
 
@@ -172,14 +171,18 @@ void DesktopWindow::TakeWindowEvent(const SDL_WindowEvent& event, News& news) {
     }
 }
 
-void DesktopWindow::TakeSystemEvent(const XEvent& event, News& news) {
+void DesktopWindow::TakeSystemEvent(const XEvent& event) {
     switch (event.type) {
     case DestroyNotify:
         if (SDL_SysWMinfo system; SystemInfo(*_window, system) && event.xdestroywindow.window == system.info.x11.window)
-            news.IsDisplayLost = true;
+            _isDestroyed = true;
         break;
     default: break;
     }
+}
+
+bool DesktopWindow::IsGone() const {
+    return _isDestroyed || XlibErrors::IsLost();
 }
 
 /// SDL counts the mouse's buttons itself, and ignores a press of one that it counts as down. A release that reached no

@@ -41,7 +41,9 @@ public:
 private:
     void TakeInput(const SDL_Event& event);
     void TakeWindowEvent(const SDL_WindowEvent& event, News& news);
-    void TakeSystemEvent(const _XEvent& event, News& news);
+    void TakeSystemEvent(const _XEvent& event);
+    /// Whether the display went away, or another program destroyed the window.
+    bool IsGone() const;
     void TellMissedRelease();
     void PushMouse(InputEvent::EKind kind, int x, int y);
     void PushFinger(InputEvent::EKind kind, const SDL_TouchFingerEvent& finger);
@@ -52,6 +54,7 @@ private:
     InputQueue _input;
     int _width = 0;
     int _height = 0;
+    bool _isDestroyed = false;
 };
 
 } // namespace Loom
