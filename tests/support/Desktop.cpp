@@ -4,6 +4,7 @@
 
 #include <X11/Xlib.h>
 
+#include <csignal>
 #include <iterator>
 #include <sstream>
 
@@ -44,6 +45,11 @@ void Desktop::Close(const std::string& title) const {
     event.xclient.data.l[0] = static_cast<long>(atom("WM_DELETE_WINDOW"));
     XSendEvent(server, window, False, NoEventMask, &event);
     XCloseDisplay(server);
+}
+
+void Desktop::End() {
+    _server.Signal(SIGTERM);
+    _server.Finish();
 }
 
 } // namespace Testing

@@ -22,6 +22,8 @@ public:
     std::string Do(const std::string& title, const std::string& actions) const;
     /// Sends that window what a window manager sends for its close button.
     void Close(const std::string& title) const;
+    /// Ends the server, as a logout or a crash of it would.
+    void End();
 
 private:
     Process _server;

@@ -11,6 +11,7 @@
 namespace Game {
 namespace {
 
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -23,7 +24,7 @@ protected:
     Testing::Words Command() const {
         const std::string settings = _home.Write("settings.json", R"({
             "GameSettings": {"IsSkipTutorial": true, "IsQA": true}, "ModulesSettings": {"IsAnalyticsDummyOn": true}})");
-        return Testing::Command({_desktop.Display(), "XDG_DATA_HOME=" + _home.Path()},
+        return Testing::Command({_desktop->Display(), "XDG_DATA_HOME=" + _home.Path()},
                                 Testing::Process::Built("dollforge"), {"--settings", settings});
     }
 
@@ -38,7 +39,7 @@ protected:
     /// Repeats the actions until the program tells `text`: nothing says when a splash has faded.
     testing::AssertionResult DoUntilTold(const std::string& actions, std::string_view text) const {
         for (int attempt = 0; attempt < 60; ++attempt) {
-            _desktop.Do("Dollforge", "windowfocus %1 " + actions + " sleep 0.5");
+            _desktop->Do("Dollforge", "windowfocus %1 " + actions + " sleep 0.5");
             if (_process->Output().find(text) != std::string::npos)
                 return testing::AssertionSuccess();
         }
@@ -54,9 +55,24 @@ protected:
         return _process->Output();
     }
 
+    /// Takes the display away by xdotool's `actions` on the program's window, or by ending the server when there are
+    /// none, and gives the program's exit code and all its output. A program that tells of no end of its own within
+    /// half a minute is killed. The next start is on a new display.
+    std::pair<int, std::string> TakeTheDisplayAway(std::string_view actions) {
+        if (actions.empty())
+            _desktop->End();
+        else
+            _desktop->Do("Dollforge", std::string(actions));
+        if (!_process->Await("dollforge: "))
+            _process->Signal(SIGKILL);
+        const int exitCode = _process->Finish();
+        _desktop.emplace();
+        return {exitCode, _process->Output()};
+    }
+
 private:
     GameDriver _twin{{.IsShippedContent = true}};
-    Testing::Desktop _desktop;
+    std::optional<Testing::Desktop> _desktop{std::in_place};
     Testing::TempDir _home;
     std::optional<Testing::Process> _process;
 };
@@ -107,6 +123,34 @@ TEST_F(Program, ADollBoughtBeforeSigtermIsThereAtTheNextStart) {
     EXPECT_TRUE(std::filesystem::exists(DataDir() + "/notes.1-1.tmp"));
     EXPECT_EQ(NumberAt(second, second.find(dollsCount)), NumberAt(first, first.rfind(dollsCount)) + 1);
     EXPECT_THAT(second, Not(HasSubstr("firstlaunch")));
+}
+
+TEST_F(Program, ADollBoughtJustBeforeTheDisplayGoesAwayIsThereAtTheNextStart) {
+    constexpr std::string_view dollsCount = "units_left: ";
+    const struct {
+        const char* Way;
+        const char* Actions;
+        /// An X error on the way is a line of the log, and ends nothing.
+        const char* AlsoTold;
+    } ways[] = {{"the server ends", "", ""},
+                {"another program destroys the window", "windowclose %1", "\nwarning: X error BadWindow "},
+                {"another program cuts the connection, as xkill does", "windowkill %1", ""}};
+    for (const auto& [way, actions, alsoTold] : ways) {
+        SCOPED_TRACE(way);
+        std::filesystem::remove_all(DataDir());
+        Start();
+        ASSERT_TRUE(DoUntilTold(Click("consent_splash/confirm"), "action: firstlaunch"));
+        ASSERT_TRUE(DoUntilTold(Click("buy_one"), dollsCount));
+        const auto [exitCode, first] = TakeTheDisplayAway(actions);
+        EXPECT_EQ(exitCode, 1) << first;
+        EXPECT_THAT(first, EndsWith("\ndollforge: the display went away\n"));
+        EXPECT_THAT(first, HasSubstr(alsoTold));
+
+        Start();
+        ASSERT_TRUE(DoUntilTold("key 2 " + Click("buy_one"), dollsCount));
+        const std::string second = Terminate();
+        EXPECT_EQ(NumberAt(second, second.find(dollsCount)), NumberAt(first, first.rfind(dollsCount)) + 1);
+    }
 }
 
 } // namespace

@@ -53,6 +53,8 @@ void RunFrames(Engine& engine, DesktopWindow& window) {
         const DesktopWindow::News news = window.Pump(engine.IsPaused() ? PausedWaitMs : 0);
         if (news.IsCloseRequested)
             return;
+        if (news.IsDisplayLost)
+            throw Core::Exception("the display went away");
         engine.ResizeScreen(window.Width(), window.Height());
         engine.RunFrame();
         if (engine.IsPaused() && news.IsRepaintNeeded)

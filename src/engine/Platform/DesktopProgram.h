@@ -10,8 +10,9 @@ class Engine;
 
 /// A game as a desktop program: its options, its window and its frame loop.
 struct DesktopProgram {
-    /// Runs until the window is closed or SIGINT, SIGTERM or SIGHUP arrives, and pauses the game before it ends.
-    /// Gives the exit code. Whatever keeps the game from starting is told in one line on the standard error stream.
+    /// Runs until the window is closed, SIGINT, SIGTERM or SIGHUP arrives, or the display goes away, and pauses the
+    /// game before it ends. Gives the exit code. Whatever keeps the game from starting or going on is told in one line
+    /// on the standard error stream.
     int Run(int argc, const char* const* argv) const;
 
     /// Of the program and of its data folder.

@@ -1,6 +1,7 @@
 #include "engine/Platform/DesktopWindow.h"
 
 #include "core/Exception.h"
+#include "engine/Platform/XlibErrors.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -33,6 +34,12 @@ const char* DisplayDrivers() {
     if (IsSet("DISPLAY"))
         return "x11";
     throw Core::Exception("there is no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
+}
+
+/// Xlib's errors are caught before SDL opens the display, as SDL hands them on to the handler that it finds there.
+Sdl::Video OpenVideo() {
+    XlibErrors::Catch();
+    return Sdl::Video(DisplayDrivers());
 }
 
 Sdl::Owned<SDL_Window> OpenWindow(const std::string& title, int width, int height) {
@@ -72,14 +79,24 @@ std::optional<EKey> ToKey(SDL_Scancode code) {
 } // namespace
 
 DesktopWindow::DesktopWindow(const std::string& title, int width, int height)
-    : _video(DisplayDrivers()), _window(OpenWindow(title, width, height)),
+    : _video(OpenVideo()), _window(OpenWindow(title, width, height)),
       _renderer(*_window, SdlRenderer::ETarget::Window) {
     SDL_GetWindowSize(_window.get(), &_width, &_height);
     SDL_SysWMinfo system;
     SDL_VERSION(&system.version);
     if (SDL_GetWindowWMInfo(_window.get(), &system) && system.subsystem == SDL_SYSWM_X11) {
+        XlibErrors::Outlive(*system.info.x11.display);
         _x11Window = system.info.x11.window;
         SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+    }
+}
+
+DesktopWindow::~DesktopWindow() {
+    // SDL would wait for ever for a window that is gone to be unmapped, and on a lost connection Xlib would end the
+    // process at the close of SDL's other one. The process is about to end, and what is left open goes with it.
+    if (IsGone()) {
+        _window.release();
+        _video.Abandon();
     }
 }
 
@@ -105,6 +122,7 @@ DesktopWindow::News DesktopWindow::Pump(int maxWaitMs) {
         else
             TakeInput(event);
     }
+    news.IsDisplayLost = IsGone();
     return news;
 }
 
@@ -148,14 +166,28 @@ void DesktopWindow::TakeWindowEvent(const SDL_WindowEvent& event, News& news) {
 /// window of the game saw, as when the window was away while the button was held, it would ignore the next press. And
 /// it places a press where it last saw the pointer move, which it misses when the pointer comes into the window at the
 /// very place that it then presses. So on X11 the left button is taken from the display's own events, which tell
-/// every press and release, and where it was.
+/// every press and release, and where it was. SDL also turns no DestroyNotify into an event of its own.
 void DesktopWindow::TakeSystemEvent(const SDL_SysWMmsg& message) {
     if (message.subsystem != SDL_SYSWM_X11)
         return;
-    const XButtonEvent& button = message.msg.x11.event.xbutton;
-    if ((button.type == ButtonPress || button.type == ButtonRelease) && button.button == Button1 &&
-        button.window == _x11Window)
-        PushMouse(button.type == ButtonPress ? EKind::PointerDown : EKind::PointerUp, button.x, button.y);
+    const XEvent& event = message.msg.x11.event;
+    switch (event.type) {
+    case ButtonPress:
+    case ButtonRelease:
+        if (event.xbutton.button == Button1 && event.xbutton.window == _x11Window)
+            PushMouse(event.type == ButtonPress ? EKind::PointerDown : EKind::PointerUp, event.xbutton.x,
+                      event.xbutton.y);
+        break;
+    case DestroyNotify:
+        if (event.xdestroywindow.window == _x11Window)
+            _isDestroyed = true;
+        break;
+    default: break;
+    }
+}
+
+bool DesktopWindow::IsGone() const {
+    return _isDestroyed || XlibErrors::IsLost();
 }
 
 void DesktopWindow::PushMouse(EKind kind, int x, int y) {

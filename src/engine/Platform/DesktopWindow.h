@@ -17,6 +17,7 @@ class DesktopWindow {
 public:
     /// Opens it hidden. The size shrinks, keeping its shape, to fit the desktop. Throws when there is no display.
     DesktopWindow(const std::string& title, int width, int height);
+    ~DesktopWindow();
 
     void SetIcon(const std::string& path);
     void Show();
@@ -30,6 +31,8 @@ public:
     struct News {
         bool IsCloseRequested = false;
         bool IsRepaintNeeded = false;
+        /// The display went away, or another program destroyed the window: nothing can be shown any more.
+        bool IsDisplayLost = false;
     };
 
     /// Takes in what the desktop has sent. With nothing there, sleeps up to `maxWaitMs` for it.
@@ -39,6 +42,8 @@ private:
     void TakeInput(const SDL_Event& event);
     void TakeWindowEvent(const SDL_WindowEvent& event, News& news);
     void TakeSystemEvent(const SDL_SysWMmsg& message);
+    /// Whether the display went away, or another program destroyed the window.
+    bool IsGone() const;
     void PushMouse(InputEvent::EKind kind, int x, int y);
     void PushFinger(InputEvent::EKind kind, const SDL_TouchFingerEvent& finger);
 
@@ -50,6 +55,7 @@ private:
     int _height = 0;
     /// The window's id on the X display, when it is on one.
     std::optional<unsigned long> _x11Window;
+    bool _isDestroyed = false;
 };
 
 } // namespace Loom

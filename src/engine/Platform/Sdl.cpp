@@ -45,7 +45,8 @@ Video::Video(const char* driver) {
 }
 
 Video::~Video() {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (!_isAbandoned)
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 } // namespace Loom::Sdl

@@ -55,6 +55,12 @@ public:
     Video(const Video&) = delete;
     Video& operator=(const Video&) = delete;
     ~Video();
+
+    /// Leaves it running to the end of the process.
+    void Abandon() { _isAbandoned = true; }
+
+private:
+    bool _isAbandoned = false;
 };
 
 } // namespace Loom::Sdl
