@@ -209,10 +209,16 @@ TEST(Files, TheFolderLockWritesWhereItMayAndReadsWhereItMust) {
                     }),
                 testing::ExitedWithCode(0), "");
 
+    // A link could make the file somewhere else.
+    const Testing::TempDir linked;
+    std::filesystem::create_symlink(dir.Path("elsewhere"), linked.Path(".lock"));
+    EXPECT_THROW(FolderLock::TryTake(linked.Path(), {}), FileError);
+    EXPECT_FALSE(std::filesystem::exists(dir.Path("elsewhere")));
+
     // A lock file marked immutable or append-only refuses writing even to root. Marking it takes root's rights.
     for (const int attribute : {FS_IMMUTABLE_FL, FS_APPEND_FL}) {
         if (!SetAttribute(dir.Path(".lock"), attribute, true))
-            continue;
+            GTEST_SKIP() << "this process may not mark the lock file " << attribute;
         // Else the folder could not be removed.
         const struct Unmark {
             std::string Path;
@@ -223,12 +229,6 @@ TEST(Files, TheFolderLockWritesWhereItMayAndReadsWhereItMust) {
         EXPECT_TRUE(lock.has_value()) << attribute;
         EXPECT_EQ(AccessMode(dir.Path(".lock")), O_RDONLY) << attribute;
     }
-
-    // A link could make the file somewhere else.
-    const Testing::TempDir linked;
-    std::filesystem::create_symlink(dir.Path("elsewhere"), linked.Path(".lock"));
-    EXPECT_THROW(FolderLock::TryTake(linked.Path(), {}), FileError);
-    EXPECT_FALSE(std::filesystem::exists(dir.Path("elsewhere")));
 }
 
 TEST(Shell, OpensOnlyWebAddressesAndFilesThatExist) {

@@ -8,6 +8,7 @@
 #include <SDL_syswm.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace Loom {
 namespace {
@@ -156,7 +157,11 @@ void DesktopWindow::TakeWindowEvent(const SDL_WindowEvent& event, News& news) {
         break;
     case SDL_WINDOWEVENT_EXPOSED: news.IsRepaintNeeded = true; break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
-    case SDL_WINDOWEVENT_MINIMIZED: _input.Push({.Kind = EKind::Pause}); break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+        _input.Push({.Kind = EKind::Pause});
+        LetGoOfTheButton();
+        break;
+    case SDL_WINDOWEVENT_HIDDEN: LetGoOfTheButton(); break;
     case SDL_WINDOWEVENT_FOCUS_GAINED: _input.Push({.Kind = EKind::Resume}); break;
     default: break;
     }
@@ -166,7 +171,8 @@ void DesktopWindow::TakeWindowEvent(const SDL_WindowEvent& event, News& news) {
 /// window of the game saw, as when the window was away while the button was held, it would ignore the next press. And
 /// it places a press where it last saw the pointer move, which it misses when the pointer comes into the window at the
 /// very place that it then presses. So on X11 the left button is taken from the display's own events, which tell
-/// every press and release, and where it was. SDL also turns no DestroyNotify into an event of its own.
+/// every press and release that reaches the window, and where it was. SDL also turns no DestroyNotify into an event of
+/// its own.
 void DesktopWindow::TakeSystemEvent(const SDL_SysWMmsg& message) {
     if (message.subsystem != SDL_SYSWM_X11)
         return;
@@ -174,6 +180,8 @@ void DesktopWindow::TakeSystemEvent(const SDL_SysWMmsg& message) {
     switch (event.type) {
     case ButtonPress:
     case ButtonRelease:
+        if (event.type == ButtonRelease && event.xbutton.send_event && std::exchange(_isReleaseSent, false))
+            break;
         if (event.xbutton.button == Button1 && event.xbutton.window == _x11Window)
             PushMouse(event.type == ButtonPress ? EKind::PointerDown : EKind::PointerUp, event.xbutton.x,
                       event.xbutton.y);
@@ -184,6 +192,27 @@ void DesktopWindow::TakeSystemEvent(const SDL_SysWMmsg& message) {
         break;
     default: break;
     }
+}
+
+/// A window that is away lets go of the pointer, and SDL is told so. It counts the buttons itself, and the release may
+/// then reach no window of the game: its count of the left button would stay down. From that count it would hold the
+/// pointer at a press of another button, away from other programs; and at the next press of the left, which it takes
+/// for none, it would not, so that its release outside the window would be lost.
+void DesktopWindow::LetGoOfTheButton() {
+    SDL_SysWMinfo system;
+    SDL_VERSION(&system.version);
+    if (!_x11Window || _isReleaseSent || (SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON(SDL_BUTTON_LEFT)) == 0 ||
+        !SDL_GetWindowWMInfo(_window.get(), &system))
+        return;
+    Display* const display = system.info.x11.display;
+    XEvent release{.xbutton = {.type = ButtonRelease,
+                               .display = display,
+                               .window = *_x11Window,
+                               .state = Button1Mask,
+                               .button = Button1,
+                               .same_screen = True}};
+    _isReleaseSent = XSendEvent(display, *_x11Window, False, ButtonReleaseMask, &release) != 0;
+    XFlush(display);
 }
 
 bool DesktopWindow::IsGone() const {

@@ -42,6 +42,7 @@ private:
     void TakeInput(const SDL_Event& event);
     void TakeWindowEvent(const SDL_WindowEvent& event, News& news);
     void TakeSystemEvent(const SDL_SysWMmsg& message);
+    void LetGoOfTheButton();
     /// Whether the display went away, or another program destroyed the window.
     bool IsGone() const;
     void PushMouse(InputEvent::EKind kind, int x, int y);
@@ -56,6 +57,8 @@ private:
     /// The window's id on the X display, when it is on one.
     std::optional<unsigned long> _x11Window;
     bool _isDestroyed = false;
+    /// Whether SDL has yet to take in the release that LetGoOfTheButton handed it.
+    bool _isReleaseSent = false;
 };
 
 } // namespace Loom

@@ -102,14 +102,16 @@ TEST_F(Window, WhereverThePointerWasLetGoWhileTheWindowWasAwayTheFirstTapIsWhere
             Do("mousemove --window %1 270 600 mousedown 1 mousemove --window %1 300 700");
             ASSERT_TRUE(Tells("drag"));
         }
-        Do(way);
-        ASSERT_TRUE(Tells("resumed"));
-        // The pointer comes into the window at the place of the tap.
+        // At once, a drag out of the window, let go there. Then the pointer comes back into the window at the place of
+        // a tap.
+        Do(way + std::string(" mousemove --window %1 270 600 mousedown 1 sleep 0.2 mousemove --window %1 300 700 "
+                             "sleep 0.2 mousemove --window %1 700 700 sleep 0.2 mouseup 1"));
+        EXPECT_TRUE(Tells("dropped at 700,259"));
         Do("mousemove --window %1 270 480 click 1");
         EXPECT_TRUE(Tells("click " + std::to_string(++clicks)));
     }
-    EXPECT_THAT(Game->Output(), HasSubstr("drag\npaused\nresumed\ndropped at 300,259\nclick 1\n"
-                                          "drag\npaused\nresumed\ndropped at 300,259\nclick 2\n"));
+    const std::string back = "drag\npaused\nresumed\ndropped at 300,259\ndrag\ndropped at 700,259\nclick ";
+    EXPECT_THAT(Game->Output(), HasSubstr(back + "1\n" + back + "2\n"));
 }
 
 TEST_F(Window, EveryWayOfLeavingPausesFirstAndKeepsThePreferences) {
