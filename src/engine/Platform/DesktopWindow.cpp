@@ -48,6 +48,9 @@ Sdl::Owned<SDL_Window> OpenWindow(const std::string& title, int width, int heigh
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // A frame drawn in software goes to the display through Xlib, not through a texture of the GL driver: Mesa's
+    // software GL takes the window's size from a reply that a lost connection never gives, and crashes.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_EnableScreenSaver();
     SDL_StopTextInput();
 
