@@ -96,6 +96,12 @@ DesktopWindow::DesktopWindow(const std::string& title, int width, int height)
 }
 
 DesktopWindow::~DesktopWindow() {
+    // The game is saved. A connection lost from here on, as at a logout that ends the game and the display at once,
+    // ends the process as Xlib would: SDL would wait for ever in the middle of closing the window.
+    SDL_SysWMinfo system;
+    SDL_VERSION(&system.version);
+    if (_x11Window && SDL_GetWindowWMInfo(_window.get(), &system))
+        XlibErrors::StopOutliving(*system.info.x11.display);
     // SDL would wait for ever for a window that is gone to be unmapped, and on a lost connection Xlib would end the
     // process at the close of SDL's other one. The process is about to end, and what is left open goes with it.
     if (IsGone()) {

@@ -50,6 +50,11 @@ void Outlive(Display& display) {
     Outlived = &display;
 }
 
+void StopOutliving(Display& display) {
+    Outlived = nullptr;
+    XSetIOErrorExitHandler(&display, nullptr, nullptr);
+}
+
 bool IsLost() {
     return IsConnectionLost;
 }
