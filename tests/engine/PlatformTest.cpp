@@ -258,6 +258,23 @@ TEST(Shell, TheDesktopOpenerPassesItsTargetAsOneUntouchedArgument) {
     EXPECT_THROW(DesktopOpener(game.Dir.Path("missing")).Open(target), Exception);
 }
 
+TEST(Shell, TheOpenerStartsItsProgramWithBrokenPipesAtTheirDefault) {
+    // The game itself ignores them, so that a display that goes away can't end it unsaved.
+    const struct PipesIgnored {
+        void (*Before)(int) = std::signal(SIGPIPE, SIG_IGN);
+        ~PipesIgnored() { std::signal(SIGPIPE, Before); }
+    } ignored;
+    TestEngine game;
+    const std::string told = game.Dir.Path("status");
+    const std::string script = game.Dir.Write("tell.sh", "#!/bin/sh\ngrep SigIgn /proc/self/status > \"$1\"\n");
+    std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+    const auto opening = DesktopOpener(script).Open(told);
+    Testing::SpinUntil(game, [&] { return !opening->IsBusy(); });
+    const std::string status = game.Dir.Read("status");
+    ASSERT_THAT(status, StartsWith("SigIgn:"));
+    EXPECT_EQ(std::stoull(status.substr(7), nullptr, 16) & (1ull << (SIGPIPE - 1)), 0u) << status;
+}
+
 TEST(Shell, AnOpenerThatFailsLaterIsTheOpeningsFailure) {
     TestEngine game;
     DesktopOpener opener("false");

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 
 namespace Loom {
@@ -53,8 +54,18 @@ std::shared_ptr<IOpening> DesktopOpener::Open(const std::string& target) {
 
     std::string argument = target;
     char* const arguments[] = {_program.data(), argument.data(), nullptr};
+    // The game ignores broken pipes, so that a display that goes away cannot end it unsaved; what it starts doesn't.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGPIPE);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
     pid_t id = 0;
-    if (const int error = posix_spawnp(&id, _program.c_str(), nullptr, nullptr, arguments, environ))
+    const int error = posix_spawnp(&id, _program.c_str(), nullptr, &attributes, arguments, environ);
+    posix_spawnattr_destroy(&attributes);
+    if (error)
         throw Core::Exception("cannot start {}: {}", _program, std::strerror(error));
     return _children.emplace_back(std::make_shared<ChildOpening>(_program, id));
 }
