@@ -13,6 +13,7 @@
 #include <sched.h>
 #include <sys/ioctl.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -154,12 +155,24 @@ bool SetAttribute(const std::string& path, int attribute, bool isSet) {
     return isDone;
 }
 
-/// Takes the lock in a process of its own, after `restrict` there, and exits with 0 when it holds it for reading.
+/// Even root is kept to a file's mode once it gives up the rights that override it.
+bool GiveUpTheRightsOverModes() {
+    __user_cap_header_struct header{.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
+    __user_cap_data_struct rights[_LINUX_CAPABILITY_U32S_3]{};
+    if (syscall(SYS_capget, &header, rights) != 0)
+        return false;
+    rights[0].effective &= ~(1u << CAP_DAC_OVERRIDE | 1u << CAP_DAC_READ_SEARCH);
+    return syscall(SYS_capset, &header, rights) == 0;
+}
+
+/// Takes the lock in a process of its own, after `restrict` there, and exits with 0 when it holds it for reading. A
+/// lock that waits is killed by the alarm.
 void LockForReadingAlone(const std::string& folder, const std::function<bool()>& restrict) {
     if (!restrict()) {
         std::perror("cannot restrict the process");
         std::exit(2);
     }
+    alarm(10);
     try {
         const std::optional<FolderLock> lock = FolderLock::TryTake(folder, {});
         std::exit(lock && AccessMode(folder + "/.lock") == O_RDONLY ? 0 : 1);
@@ -181,21 +194,10 @@ TEST(Files, TheFolderLockWritesWhereItMayAndReadsWhereItMust) {
     EXPECT_TRUE(FolderLock::TryTake(dir.Path(), {}).has_value());
     EXPECT_EQ(AccessMode(dir.Path(".lock")), -1);
 
-    // A lock file that its owner made read-only, and a folder on a system mounted read-only. Even root is kept to the
-    // file's mode once it gives up the rights that override it.
+    // A lock file that its owner made read-only, and a folder on a system mounted read-only.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     std::filesystem::permissions(dir.Path(".lock"), std::filesystem::perms::owner_read);
-    EXPECT_EXIT(LockForReadingAlone(dir.Path(),
-                                    [] {
-                                        __user_cap_header_struct header{.version = _LINUX_CAPABILITY_VERSION_3,
-                                                                        .pid = 0};
-                                        __user_cap_data_struct rights[_LINUX_CAPABILITY_U32S_3]{};
-                                        if (syscall(SYS_capget, &header, rights) != 0)
-                                            return false;
-                                        rights[0].effective &= ~(1u << CAP_DAC_OVERRIDE | 1u << CAP_DAC_READ_SEARCH);
-                                        return syscall(SYS_capset, &header, rights) == 0;
-                                    }),
-                testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(LockForReadingAlone(dir.Path(), GiveUpTheRightsOverModes), testing::ExitedWithCode(0), "");
     std::filesystem::permissions(dir.Path(".lock"),
                                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     const std::string folder = dir.Path();
@@ -214,6 +216,16 @@ TEST(Files, TheFolderLockWritesWhereItMayAndReadsWhereItMust) {
     std::filesystem::create_symlink(dir.Path("elsewhere"), linked.Path(".lock"));
     EXPECT_THROW(FolderLock::TryTake(linked.Path(), {}), FileError);
     EXPECT_FALSE(std::filesystem::exists(dir.Path("elsewhere")));
+
+    // A FIFO would wait for a writer, where it may not be written as where it may; a folder is not the game's either.
+    const Testing::TempDir fifo;
+    ASSERT_EQ(mkfifo(fifo.Path(".lock").c_str(), 0444), 0);
+    EXPECT_EXIT(LockForReadingAlone(fifo.Path(), GiveUpTheRightsOverModes), testing::ExitedWithCode(1),
+                "cannot lock .*: it is not a regular file");
+    const Testing::TempDir directory;
+    std::filesystem::create_directory(directory.Path(".lock"));
+    for (const auto* where : {&fifo, &directory})
+        EXPECT_THROW(FolderLock::TryTake(where->Path(), {}), FileError) << where->Path();
 
     // A lock file marked immutable or append-only refuses writing even to root. Marking it takes root's rights.
     for (const int attribute : {FS_IMMUTABLE_FL, FS_APPEND_FL}) {

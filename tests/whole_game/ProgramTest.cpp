@@ -3,6 +3,9 @@
 
 #include <gmock/gmock.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -15,17 +18,36 @@ using testing::EndsWith;
 using testing::HasSubstr;
 using testing::Not;
 
-/// The real program in a real window. It tells what it does through the analytics events in its output.
+/// The real program in a real window. It tells what it does through the analytics events in its output, and in its log
+/// file.
 class Program : public testing::Test {
 protected:
-    void Start() { _process.emplace(Command()); }
+    void Start() {
+        _process.emplace(Command());
+        _isOutputClosed = false;
+    }
+
+    /// With the standard streams that `closing`, a redirection of the shell, closes: what it tells is then read from
+    /// its log file.
+    void StartClosing(std::string_view closing) {
+        _process.emplace(Redirected(closing));
+        _isOutputClosed = true;
+    }
 
     /// The program, as a player starts it, on the data folder of every launch here.
     Testing::Words Command() const {
         const std::string settings = _home.Write("settings.json", R"({
-            "GameSettings": {"IsSkipTutorial": true, "IsQA": true}, "ModulesSettings": {"IsAnalyticsDummyOn": true}})");
+            "GameSettings": {"IsSkipTutorial": true, "IsQA": true}, "ModulesSettings": {"IsAnalyticsDummyOn": true},
+            "LoggerSettings": {"IsWriteIntoFile": true, "WriteIntoFileInterval": 0.1}})");
         return Testing::Command({_desktop->Display(), "XDG_DATA_HOME=" + _home.Path()},
                                 Testing::Process::Built("dollforge"), {"--settings", settings});
+    }
+
+    /// The program with its standard streams redirected as the shell's `redirection` says.
+    Testing::Words Redirected(std::string_view redirection) const {
+        Testing::Words words{"sh", "-c", fmt::format("exec \"$@\" {}", redirection), "sh"};
+        std::ranges::copy(Command(), std::back_inserter(words));
+        return words;
     }
 
     std::string DataDir() const { return _home.Path("dollforge"); }
@@ -40,19 +62,22 @@ protected:
     testing::AssertionResult DoUntilTold(const std::string& actions, std::string_view text) const {
         for (int attempt = 0; attempt < 60; ++attempt) {
             _desktop->Do("Dollforge", "windowfocus %1 " + actions + " sleep 0.5");
-            if (_process->Output().find(text) != std::string::npos)
+            if (Told().find(text) != std::string::npos)
                 return testing::AssertionSuccess();
         }
-        return testing::AssertionFailure() << _process->Output();
+        return testing::AssertionFailure() << Told();
     }
+
+    /// All that the program has told so far.
+    std::string Told() const { return _isOutputClosed ? _home.Read("dollforge/logs.txt") : _process->Output(); }
 
     void Signal(int signal) const { _process->Signal(signal); }
 
     /// Ends the program as the system would, and gives all its output.
     std::string Terminate() {
         _process->Signal(SIGTERM);
-        EXPECT_EQ(_process->Finish(), 0) << _process->Output();
-        return _process->Output();
+        EXPECT_EQ(_process->Finish(), 0) << Told();
+        return Told();
     }
 
     /// Takes the display away by xdotool's `actions` on the program's window, or by ending the server when there are
@@ -75,6 +100,7 @@ private:
     std::optional<Testing::Desktop> _desktop{std::in_place};
     Testing::TempDir _home;
     std::optional<Testing::Process> _process;
+    bool _isOutputClosed = false;
 };
 
 /// Every file below a folder, with its size and when it was last written.
@@ -105,6 +131,17 @@ TEST_F(Program, ADollBoughtBeforeSigtermIsThereAtTheNextStart) {
     ASSERT_TRUE(beside.Await("already using")) << beside.Output();
     EXPECT_EQ(beside.Finish(), 1);
     EXPECT_EQ(beside.Output(), "dollforge: another Dollforge is already using " + DataDir() + "\n");
+    // Where that line can't be written, it ends the same: on a full device, a closed stream, a pipe whose reader has
+    // gone.
+    int pipeEnds[2];
+    ASSERT_EQ(pipe(pipeEnds), 0);
+    close(pipeEnds[0]);
+    for (const std::string& redirection :
+         {std::string("2>/dev/full"), std::string("2>&-"), fmt::format("2>&{}", pipeEnds[1])}) {
+        Testing::Process unheard(Redirected(redirection));
+        EXPECT_EQ(unheard.Finish(), 1) << redirection << ": " << unheard.Output();
+    }
+    close(pipeEnds[1]);
     EXPECT_EQ(Files(DataDir()), files);
     Signal(SIGCONT);
     const std::string first = Terminate();
@@ -125,16 +162,35 @@ TEST_F(Program, ADollBoughtBeforeSigtermIsThereAtTheNextStart) {
     EXPECT_THAT(second, Not(HasSubstr("firstlaunch")));
 }
 
+TEST_F(Program, ADollBoughtWithTheStandardStreamsClosedIsThereAtTheNextStart) {
+    constexpr std::string_view dollsCount = "units_left: ";
+    for (const char* closing : {"1>&- 2>&-", "2>&-"}) {
+        SCOPED_TRACE(closing);
+        std::filesystem::remove_all(DataDir());
+        StartClosing(closing);
+        ASSERT_TRUE(DoUntilTold(Click("consent_splash/confirm"), "action: firstlaunch"));
+        ASSERT_TRUE(DoUntilTold(Click("buy_one"), dollsCount));
+        const std::string first = Terminate();
+        // No line went into a file or a connection of the game's.
+        EXPECT_EQ(std::filesystem::file_size(DataDir() + "/.lock"), 0);
+
+        Start();
+        ASSERT_TRUE(DoUntilTold("key 2 " + Click("buy_one"), dollsCount));
+        const std::string second = Terminate();
+        EXPECT_EQ(NumberAt(second, second.find(dollsCount)), NumberAt(first, first.rfind(dollsCount)) + 1);
+    }
+}
+
 TEST_F(Program, ADollBoughtJustBeforeTheDisplayGoesAwayIsThereAtTheNextStart) {
     constexpr std::string_view dollsCount = "units_left: ";
     const struct {
         const char* Way;
         const char* Actions;
         /// An X error on the way is a line of the log, and ends nothing.
-        const char* AlsoTold;
-    } ways[] = {{"the server ends", "", ""},
+        const char* AlsoTold = nullptr;
+    } ways[] = {{"the server ends", ""},
                 {"another program destroys the window", "windowclose %1", "\nwarning: X error BadWindow "},
-                {"another program cuts the connection, as xkill does", "windowkill %1", ""}};
+                {"another program cuts the connection, as xkill does", "windowkill %1"}};
     for (const auto& [way, actions, alsoTold] : ways) {
         SCOPED_TRACE(way);
         std::filesystem::remove_all(DataDir());
@@ -144,7 +200,9 @@ TEST_F(Program, ADollBoughtJustBeforeTheDisplayGoesAwayIsThereAtTheNextStart) {
         const auto [exitCode, first] = TakeTheDisplayAway(actions);
         EXPECT_EQ(exitCode, 1) << first;
         EXPECT_THAT(first, EndsWith("\ndollforge: the display went away\n"));
-        EXPECT_THAT(first, HasSubstr(alsoTold));
+        if (alsoTold) {
+            EXPECT_THAT(first, HasSubstr(alsoTold));
+        }
 
         Start();
         ASSERT_TRUE(DoUntilTold("key 2 " + Click("buy_one"), dollsCount));

@@ -54,7 +54,8 @@ std::shared_ptr<IOpening> DesktopOpener::Open(const std::string& target) {
 
     std::string argument = target;
     char* const arguments[] = {_program.data(), argument.data(), nullptr};
-    // The game ignores broken pipes, so that a display that goes away cannot end it unsaved; what it starts doesn't.
+    // The game ignores broken pipes, so that neither a display nor a reader of its output that goes away can end it
+    // unsaved; what it starts doesn't.
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
     sigset_t defaults;

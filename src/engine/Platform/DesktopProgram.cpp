@@ -10,8 +10,12 @@
 #include "engine/Render/RenderSystem.h"
 #include "engine/Render/Sprite.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <random>
 #include <thread>
@@ -25,6 +29,15 @@ constexpr float ScreenInches = 6;
 constexpr int PausedWaitMs = 200;
 
 std::atomic<bool> IsQuitSignalled = false;
+
+/// A launcher may start the program with a standard stream closed. The first file or connection that the game opened
+/// would take its number, and the log, echoed to the standard error stream, would be written into it. Each closed one
+/// is opened on /dev/null, in order, so that each open takes the lowest free number, which is the stream's.
+void FillClosedStandardStreams() {
+    for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO})
+        if (fcntl(stream, F_GETFD) < 0 && open("/dev/null", stream == STDIN_FILENO ? O_RDONLY : O_WRONLY) != stream)
+            throw Core::Exception("cannot open /dev/null for the closed standard stream {}", stream);
+}
 
 void CatchQuitSignals() {
     for (const int signal : {SIGINT, SIGTERM, SIGHUP})
@@ -104,12 +117,17 @@ void Play(const DesktopProgram& program, const DesktopOptions& options) {
 } // namespace
 
 int DesktopProgram::Run(int argc, const char* const* argv) const {
+    // A write to a pipe whose reader has gone, a standard stream's or the display's, fails rather than ends the
+    // program.
+    std::signal(SIGPIPE, SIG_IGN);
     try {
+        FillClosedStandardStreams();
         if (const auto options = DesktopOptions::Parse(argc, argv, Name, Version))
             Play(*this, *options);
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
-        fmt::print(stderr, "{}: {}\n", Name, error.what());
+        // Not fmt::print, which throws when the line can't be written, as on a full device.
+        std::fprintf(stderr, "%s: %s\n", Name.c_str(), error.what());
         return EXIT_FAILURE;
     }
 }

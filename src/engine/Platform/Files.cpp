@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -170,13 +171,16 @@ std::optional<FolderLock> FolderLock::TryTake(const std::string& folder, std::sp
     const std::string path = folder + "/.lock";
     // Over NFS the lock is one on the whole file, which only a descriptor open for writing can take. A file that may
     // not be written, for its mode, a flag such as immutable, or a read-only mount, still locks for reading, wherever
-    // the system allows that. A link could make the file somewhere else.
-    constexpr int flags = O_CREAT | O_NOFOLLOW | O_CLOEXEC;
+    // the system allows that. A link could make the file somewhere else. A FIFO would wait for a writer to open: the
+    // game never waits at its lock, and refuses any file that is not a regular one.
+    constexpr int flags = O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
     FolderLock lock(open(path.c_str(), O_RDWR | flags, 0666));
     if (lock._descriptor < 0 && errno != ELOOP)
         lock._descriptor = open(path.c_str(), O_RDONLY | flags, 0666);
     if (lock._descriptor < 0)
         Fail("open", path, {errno, std::generic_category()});
+    if (struct stat file{}; fstat(lock._descriptor, &file) != 0 || !S_ISREG(file.st_mode))
+        throw FileError("cannot lock {}: it is not a regular file", path);
     if (flock(lock._descriptor, LOCK_EX | LOCK_NB) == 0) {
         RemoveUnfinishedWrites(folder, files);
         return lock;

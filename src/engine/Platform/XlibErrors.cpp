@@ -3,7 +3,6 @@
 #include <X11/Xlib.h>
 
 #include <atomic>
-#include <csignal>
 #include <cstdio>
 
 namespace Loom::XlibErrors {
@@ -37,8 +36,6 @@ void GoOn(Display*, void*) {}
 } // namespace
 
 void Catch() {
-    // A write to a server that has gone raises SIGPIPE, which would end the process before Xlib could tell of the loss.
-    std::signal(SIGPIPE, SIG_IGN);
     XSetErrorHandler(TellError);
     const XIOErrorHandler previous = XSetIOErrorHandler(NoteLoss);
     if (previous != NoteLoss)
