@@ -30,7 +30,13 @@ protected:
         Start();
         if (const auto started = Tells("screen"); !started)
             return started;
-        Do("windowfocus --sync %1 mousemove --window %1 270 600 mousedown 1 mousemove --window %1 300 700");
+        Do("windowfocus --sync %1");
+        return BeginADrag();
+    }
+
+    /// Begins a drag, with the button left held.
+    testing::AssertionResult BeginADrag() {
+        Do("mousemove --window %1 270 600 mousedown 1 mousemove --window %1 300 700");
         return Tells("drag");
     }
 
@@ -75,14 +81,30 @@ TEST_F(Window, LosingFocusPausesAndReleasesThePointer) {
 
 TEST_F(Window, AfterAReleaseThatTheHiddenWindowMissedTheFirstTapIsATap) {
     ASSERT_TRUE(StartADrag());
-    Do("windowunmap --sync %1 sleep 0.3 mouseup 1 sleep 0.3 windowmap --sync %1 windowfocus --sync %1");
-    ASSERT_TRUE(Tells("resumed"));
-    Do("mousemove --window %1 270 480 click 1");
-    EXPECT_TRUE(Tells("click 1"));
-    Do("mousemove --window %1 270 600 mousedown 1 mousemove --window %1 400 700 mouseup 1");
-    EXPECT_TRUE(Tells("dropped at 400,259"));
-    // And nothing was dragged in between.
-    EXPECT_THAT(Game->Output(), HasSubstr("resumed\ndropped at 300,259\nclick 1\ndrag\ndropped at 400,259\n"));
+    const char* ways[] = {
+        // Let go where the window was.
+        "mouseup 1",
+        // Let go outside it, so that the pointer comes back into the window right where it taps.
+        "mousemove 1000 900 sleep 0.3 mouseup 1",
+    };
+    int clicks = 0;
+    for (const char* way : ways) {
+        SCOPED_TRACE(way);
+        if (clicks > 0) {
+            ASSERT_TRUE(BeginADrag());
+        }
+        Do("windowunmap --sync %1 sleep 0.3 " + std::string(way) +
+           " sleep 0.3 windowmap --sync %1 windowfocus --sync %1");
+        ASSERT_TRUE(Tells("resumed"));
+        const std::string click = "click " + std::to_string(++clicks);
+        Do("mousemove --window %1 270 480 click 1");
+        EXPECT_TRUE(Tells(click));
+        Do("mousemove --window %1 270 600 mousedown 1 mousemove --window %1 400 700 mouseup 1");
+        EXPECT_TRUE(Tells("dropped at 400,259"));
+        // And nothing was dragged in between.
+        EXPECT_THAT(Game->Output(),
+                    HasSubstr("resumed\ndropped at 300,259\n" + click + "\ndrag\ndropped at 400,259\n"));
+    }
 }
 
 TEST_F(Window, WhereverThePointerWasLetGoWhileTheWindowWasAwayTheFirstTapIsWhereThePointerIs) {
@@ -99,8 +121,7 @@ TEST_F(Window, WhereverThePointerWasLetGoWhileTheWindowWasAwayTheFirstTapIsWhere
     for (const char* way : ways) {
         SCOPED_TRACE(way);
         if (clicks > 0) {
-            Do("mousemove --window %1 270 600 mousedown 1 mousemove --window %1 300 700");
-            ASSERT_TRUE(Tells("drag"));
+            ASSERT_TRUE(BeginADrag());
         }
         // At once, a drag out of the window, let go there. Then the pointer comes back into the window at the place of
         // a tap.
