@@ -14,6 +14,14 @@ namespace Testing {
 
 using namespace std::chrono_literals;
 
+namespace {
+
+int ExitCode(int status) {
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+} // namespace
+
 Process::Process(std::vector<std::string> command) {
     std::vector<char*> arguments;
     for (std::string& argument : command)
@@ -57,9 +65,17 @@ void Process::Signal(int signal) const {
         kill(_id, signal);
 }
 
+bool Process::AwaitEnd() {
+    for (const auto end = std::chrono::steady_clock::now() + 30s; !_exitCode && std::chrono::steady_clock::now() < end;
+         std::this_thread::sleep_for(10ms))
+        if (int status = 0; waitpid(_id, &status, WNOHANG) == _id)
+            _exitCode = ExitCode(status);
+    return _exitCode.has_value();
+}
+
 int Process::Finish() {
     if (int status = 0; !_exitCode && waitpid(_id, &status, 0) == _id)
-        _exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        _exitCode = ExitCode(status);
     return _exitCode.value();
 }
 

@@ -23,6 +23,8 @@ public:
     /// Whether `text` is written within half a minute, after what the previous call found.
     bool Await(std::string_view text);
     void Signal(int signal) const;
+    /// Whether it ends within half a minute.
+    bool AwaitEnd();
     /// Waits for its end, and gives its exit code, or 128 plus the signal that killed it.
     int Finish();
 

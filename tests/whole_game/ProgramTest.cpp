@@ -81,14 +81,16 @@ protected:
     }
 
     /// Takes the display away by xdotool's `actions` on the program's window, or by ending the server when there are
-    /// none, and gives the program's exit code and all its output. A program that tells of no end of its own within
-    /// half a minute is killed. The next start is on a new display.
-    std::pair<int, std::string> TakeTheDisplayAway(std::string_view actions) {
+    /// none, and gives the program's exit code and all its output. At a logout the program is told to end just as the
+    /// server ends. A program that does not end within half a minute is killed. The next start is on a new display.
+    std::pair<int, std::string> TakeTheDisplayAway(std::string_view actions, bool isLogout) {
+        if (isLogout)
+            _process->Signal(SIGTERM);
         if (actions.empty())
             _desktop->End();
         else
             _desktop->Do("Dollforge", std::string(actions));
-        if (!_process->Await("dollforge: "))
+        if (!_process->AwaitEnd())
             _process->Signal(SIGKILL);
         const int exitCode = _process->Finish();
         _desktop.emplace();
@@ -188,18 +190,24 @@ TEST_F(Program, ADollBoughtJustBeforeTheDisplayGoesAwayIsThereAtTheNextStart) {
         const char* Actions;
         /// An X error on the way is a line of the log, and ends nothing.
         const char* AlsoTold = nullptr;
+        bool IsLogout = false;
     } ways[] = {{"the server ends", ""},
                 {"another program destroys the window", "windowclose %1", "\nwarning: X error BadWindow "},
-                {"another program cuts the connection, as xkill does", "windowkill %1"}};
-    for (const auto& [way, actions, alsoTold] : ways) {
+                {"another program cuts the connection, as xkill does", "windowkill %1"},
+                {"a logout", "", nullptr, true}};
+    for (const auto& [way, actions, alsoTold, isLogout] : ways) {
         SCOPED_TRACE(way);
         std::filesystem::remove_all(DataDir());
         Start();
         ASSERT_TRUE(DoUntilTold(Click("consent_splash/confirm"), "action: firstlaunch"));
         ASSERT_TRUE(DoUntilTold(Click("buy_one"), dollsCount));
-        const auto [exitCode, first] = TakeTheDisplayAway(actions);
-        EXPECT_EQ(exitCode, 1) << first;
-        EXPECT_THAT(first, EndsWith("\ndollforge: the display went away\n"));
+        const auto [exitCode, first] = TakeTheDisplayAway(actions, isLogout);
+        // At a logout the game may end as it was told, before it sees the display go. Any other end is the display's,
+        // in the game's own line.
+        if (!isLogout || exitCode != 0) {
+            EXPECT_EQ(exitCode, 1) << first;
+            EXPECT_THAT(first, EndsWith("\ndollforge: the display went away\n"));
+        }
         if (alsoTold) {
             EXPECT_THAT(first, HasSubstr(alsoTold));
         }

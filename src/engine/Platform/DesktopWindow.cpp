@@ -7,6 +7,8 @@
 #include <SDL_image.h>
 #include <SDL_syswm.h>
 
+#include <poll.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -96,18 +98,12 @@ DesktopWindow::DesktopWindow(const std::string& title, int width, int height)
 }
 
 DesktopWindow::~DesktopWindow() {
-    // The game is saved. A connection lost from here on, as at a logout that ends the game and the display at once,
-    // ends the process as Xlib would: SDL would wait for ever in the middle of closing the window.
-    SDL_SysWMinfo system;
-    SDL_VERSION(&system.version);
-    if (_x11Window && SDL_GetWindowWMInfo(_window.get(), &system))
-        XlibErrors::StopOutliving(*system.info.x11.display);
-    // SDL would wait for ever for a window that is gone to be unmapped, and on a lost connection Xlib would end the
-    // process at the close of SDL's other one. The process is about to end, and what is left open goes with it.
-    if (IsGone()) {
-        _window.release();
-        _video.Abandon();
-    }
+    // The game is saved, and the process is about to end, which closes whatever is left open. Closing the window and
+    // the video here would talk to a display that may go away at that very moment, as at a logout that ends the game
+    // and the display at once: SDL would wait for ever for the window to be unmapped, and Xlib would end the process
+    // at the close of SDL's other connection.
+    _window.release();
+    _video.Abandon();
 }
 
 void DesktopWindow::SetIcon(const std::string& path) {
@@ -120,7 +116,7 @@ void DesktopWindow::Show() {
 
 DesktopWindow::News DesktopWindow::Pump(int maxWaitMs) {
     if (maxWaitMs > 0)
-        SDL_WaitEventTimeout(nullptr, maxWaitMs);
+        Wait(maxWaitMs);
     News news;
     for (SDL_Event event; SDL_PollEvent(&event);) {
         if (event.type == SDL_QUIT)
@@ -134,6 +130,24 @@ DesktopWindow::News DesktopWindow::Pump(int maxWaitMs) {
     }
     news.IsDisplayLost = IsGone();
     return news;
+}
+
+/// SDL's own wait on X11 has each event that it takes in wake it through its second connection to the display, which
+/// is not the one that the process outlives the loss of: a display lost while the game waits, paused, would end the
+/// process there, as Xlib does. So the wait is on the main connection alone, which carries all that can wake the game.
+void DesktopWindow::Wait(int maxWaitMs) {
+    SDL_SysWMinfo system;
+    SDL_VERSION(&system.version);
+    if (!_x11Window || !SDL_GetWindowWMInfo(_window.get(), &system)) {
+        SDL_WaitEventTimeout(nullptr, maxWaitMs);
+        return;
+    }
+    SDL_PumpEvents();
+    if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT))
+        return;
+    // A signal cuts the wait short, so that a paused game ends at once when it is told to.
+    pollfd connection{.fd = ConnectionNumber(system.info.x11.display), .events = POLLIN};
+    poll(&connection, 1, maxWaitMs);
 }
 
 void DesktopWindow::TakeInput(const SDL_Event& event) {

@@ -17,6 +17,8 @@ class DesktopWindow {
 public:
     /// Opens it hidden. The size shrinks, keeping its shape, to fit the desktop. Throws when there is no display.
     DesktopWindow(const std::string& title, int width, int height);
+    /// Leaves the window and SDL's video for the end of the process to close: a program has one window, for its whole
+    /// run.
     ~DesktopWindow();
 
     void SetIcon(const std::string& path);
@@ -39,6 +41,8 @@ public:
     News Pump(int maxWaitMs);
 
 private:
+    /// Sleeps until the desktop sends something, up to `maxWaitMs`, or a signal comes.
+    void Wait(int maxWaitMs);
     void TakeInput(const SDL_Event& event);
     void TakeWindowEvent(const SDL_WindowEvent& event, News& news);
     void TakeSystemEvent(const SDL_SysWMmsg& message);

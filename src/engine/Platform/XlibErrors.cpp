@@ -47,11 +47,6 @@ void Outlive(Display& display) {
     Outlived = &display;
 }
 
-void StopOutliving(Display& display) {
-    Outlived = nullptr;
-    XSetIOErrorExitHandler(&display, nullptr, nullptr);
-}
-
 bool IsLost() {
     return IsConnectionLost;
 }

@@ -15,10 +15,6 @@ void Catch();
 /// connection still ends the process, as Xlib would.
 void Outlive(_XDisplay& display);
 
-/// From now on the loss of the connection to `display` ends the process, as Xlib would, in whichever call finds it:
-/// for the end of the program, when the game is saved and the program no longer looks whether it is lost.
-void StopOutliving(_XDisplay& display);
-
 /// Whether the connection given to Outlive is lost. Xlib's calls on it then send and receive nothing, and one that
 /// waits for an event, as SDL's to hide a window does, waits for ever.
 bool IsLost();
