@@ -42,6 +42,9 @@ Process::~Process() {
     Signal(SIGTERM);
     // A stopped program takes the signal only once it goes on.
     Signal(SIGCONT);
+    // One that doesn't end as told would keep the test waiting for ever.
+    if (!AwaitEnd())
+        Signal(SIGKILL);
     Finish();
 }
 

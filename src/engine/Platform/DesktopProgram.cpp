@@ -25,7 +25,7 @@ namespace {
 
 /// The window passes for a phone of this diagonal, whatever its pixels.
 constexpr float ScreenInches = 6;
-/// A signal doesn't wake a paused game, so it looks up this often.
+/// A signal need not wake a paused game, as when another thread takes it, so it looks up this often.
 constexpr int PausedWaitMs = 200;
 
 std::atomic<bool> IsQuitSignalled = false;

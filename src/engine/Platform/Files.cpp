@@ -172,8 +172,8 @@ std::optional<FolderLock> FolderLock::TryTake(const std::string& folder, std::sp
     // Over NFS the lock is one on the whole file, which only a descriptor open for writing can take. A file that may
     // not be written, for its mode, a flag such as immutable, or a read-only mount, still locks for reading, wherever
     // the system allows that. A link could make the file somewhere else. A FIFO would wait for a writer to open: the
-    // game never waits at its lock, and refuses any file that is not a regular one.
-    constexpr int flags = O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    // game never waits at its lock, and refuses any file that is not a regular one; a terminal is not made its own.
+    constexpr int flags = O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
     FolderLock lock(open(path.c_str(), O_RDWR | flags, 0666));
     if (lock._descriptor < 0 && errno != ELOOP)
         lock._descriptor = open(path.c_str(), O_RDONLY | flags, 0666);
