@@ -6,6 +6,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <fstream>
 
 namespace Loom {
 namespace {
@@ -25,6 +26,32 @@ struct FontLibrary {
     ~FontLibrary() { TTF_Quit(); }
 };
 
+std::uint32_t BigEndian(const unsigned char* bytes, int count) {
+    std::uint32_t value = 0;
+    for (int i = 0; i < count; ++i)
+        value = value << 8 | bytes[i];
+    return value;
+}
+
+/// The library opens a file that is cut short as long as the tables that it reads first are whole, and then goes
+/// without some or all of the glyphs, and says nothing. So every table that the file lists must lie within it.
+void RequireWhole(const std::string& path) {
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
+    const std::streamoff size = file.tellg();
+    file.seekg(0);
+    unsigned char header[12] = {};
+    bool isWhole = file.read(reinterpret_cast<char*>(header), sizeof header).good();
+    // The header ends with the number of tables, and a line of 16 bytes for each follows, with its place and length.
+    const std::uint32_t tables = BigEndian(header + 4, 2);
+    for (std::uint32_t i = 0; isWhole && i < tables; ++i) {
+        unsigned char table[16];
+        isWhole = file.read(reinterpret_cast<char*>(table), sizeof table) &&
+                  std::streamoff{BigEndian(table + 8, 4)} + BigEndian(table + 12, 4) <= size;
+    }
+    if (!isWhole)
+        throw DataError("{}: cut short", FontFile);
+}
+
 struct GlyphMetrics {
     int Left = 0;
     int Right = 0;
@@ -38,11 +65,8 @@ struct GlyphMetrics {
 /// The font file at one size. Its measures are pixels.
 class Font::Face {
 public:
-    Face(AssetStore& assets, float pixelsPerEm) {
-        const auto path = assets.FindPath(FontFile);
-        if (!path)
-            throw DataError("{}: no such file", FontFile);
-        _font.reset(TTF_OpenFont(path->c_str(), RoundToInt(pixelsPerEm)));
+    Face(const std::string& path, float pixelsPerEm) {
+        _font.reset(TTF_OpenFont(path.c_str(), RoundToInt(pixelsPerEm)));
         if (!_font)
             throw DataError("{}: {}", FontFile, TTF_GetError());
         TTF_SetFontHinting(_font.get(), TTF_HINTING_NONE);
@@ -110,14 +134,21 @@ private:
     std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)> _font{nullptr, &TTF_CloseFont};
 };
 
-Font::Font(AssetStore& assets) : _assets(assets) {}
+Font::Font(AssetStore& assets) {
+    const auto path = assets.FindPath(FontFile);
+    if (!path)
+        throw DataError("{}: no such file", FontFile);
+    _measuringFace = std::make_unique<Face>(*path, MeasuringPixelsPerEm);
+    RequireWhole(*path);
+    _drawingFace = std::make_unique<Face>(*path, GlyphShape::PixelsPerEm);
+}
 
 Font::~Font() = default;
 
 float Font::Advance(char32_t code) {
     if (const auto known = _advances.find(code); known != _advances.end())
         return known->second;
-    const float advance = static_cast<float>(MeasuringFace().Measure(code).Advance) / MeasuringPixelsPerEm;
+    const float advance = static_cast<float>(_measuringFace->Measure(code).Advance) / MeasuringPixelsPerEm;
     return _advances[code] = advance;
 }
 
@@ -125,28 +156,20 @@ float Font::Kerning(char32_t left, char32_t right) {
     const std::uint64_t pair = std::uint64_t{left} << 32 | right;
     if (const auto known = _kernings.find(pair); known != _kernings.end())
         return known->second;
-    const float kerning = static_cast<float>(MeasuringFace().Kerning(left, right)) / MeasuringPixelsPerEm;
+    const float kerning = static_cast<float>(_measuringFace->Kerning(left, right)) / MeasuringPixelsPerEm;
     return _kernings[pair] = kerning;
 }
 
 float Font::CapHeight() {
     if (!_capHeight)
-        _capHeight = static_cast<float>(MeasuringFace().Measure(U'H').Top) / MeasuringPixelsPerEm;
+        _capHeight = static_cast<float>(_measuringFace->Measure(U'H').Top) / MeasuringPixelsPerEm;
     return *_capHeight;
 }
 
 const GlyphShape& Font::Shape(char32_t code) {
     if (const auto known = _shapes.find(code); known != _shapes.end())
         return known->second;
-    if (!_drawingFace)
-        _drawingFace = std::make_unique<Face>(_assets, GlyphShape::PixelsPerEm);
     return _shapes.emplace(code, _drawingFace->Trace(code)).first->second;
-}
-
-Font::Face& Font::MeasuringFace() {
-    if (!_measuringFace)
-        _measuringFace = std::make_unique<Face>(_assets, MeasuringPixelsPerEm);
-    return *_measuringFace;
 }
 
 } // namespace Loom

@@ -29,10 +29,11 @@ struct GlyphShape {
     }
 };
 
-/// The game's typeface, opened on first use. Its measures are in ems and depend on no screen or renderer.
+/// The game's typeface. Its measures are in ems and depend on no screen or renderer.
 /// A character that it lacks counts as a question mark.
 class Font {
 public:
+    /// Opens the file, so that one that is missing or damaged stops the start, not every frame that shows a text.
     explicit Font(AssetStore& assets);
     ~Font();
 
@@ -49,9 +50,6 @@ private:
     class Face;
 
     /// Opened very large, because the library measures in whole pixels.
-    Face& MeasuringFace();
-
-    AssetStore& _assets;
     std::unique_ptr<Face> _measuringFace;
     std::unique_ptr<Face> _drawingFace;
     std::optional<float> _capHeight;
