@@ -11,6 +11,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -66,17 +67,17 @@ private:
 
 TEST(DamagedInstall, AMissingOrCutFontEndsTheStartInOneLine) {
     const Install install;
-    const std::string damaged = fmt::format("dollforge: {}: ", FontFile);
-    // The font library opens a file that has lost no more than its last tables, whatever they held.
+    // The reason is the font library's where it can't open the file. It opens one that has lost no more than its last
+    // tables, whatever they held.
     const struct {
         const char* Case;
         std::optional<std::size_t> Kept;
-        std::string Told;
-    } cases[] = {{"missing", std::nullopt, damaged + "no such file\n"},
-                 {"cut to a few bytes", 12, damaged + "Couldn't load font file\n"},
-                 {"cut in half", install.FontSize() / 2, damaged + "Couldn't load font file\n"},
-                 {"one byte short", install.FontSize() - 1, damaged + "cut short\n"}};
-    for (const auto& [what, kept, told] : cases) {
+        const char* Reason;
+    } cases[] = {{"missing", std::nullopt, "no such file\n"},
+                 {"cut to a few bytes", 12, ""},
+                 {"cut in half", install.FontSize() / 2, ""},
+                 {"one byte short", install.FontSize() - 1, "cut short\n"}};
+    for (const auto& [what, kept, reason] : cases) {
         SCOPED_TRACE(what);
         install.CutFont(kept);
         const Testing::TempDir home;
@@ -87,7 +88,9 @@ TEST(DamagedInstall, AMissingOrCutFontEndsTheStartInOneLine) {
             program.Signal(SIGTERM);
         EXPECT_EQ(program.Finish(), 1);
         const std::string output = program.Output();
-        EXPECT_TRUE(output == told) << output.substr(0, 2000);
+        EXPECT_TRUE(output.starts_with(fmt::format("dollforge: {}: {}", FontFile, reason)) &&
+                    std::ranges::count(output, '\n') == 1 && output.ends_with('\n'))
+            << output.substr(0, 2000);
     }
 }
 
