@@ -114,6 +114,11 @@ std::map<std::string, std::pair<std::uintmax_t, std::filesystem::file_time_type>
     return files;
 }
 
+/// Its exit code, or none where it does not end within half a minute.
+std::optional<int> ExitCode(Testing::Process& process) {
+    return process.AwaitEnd() ? std::optional(process.Finish()) : std::nullopt;
+}
+
 /// The number after the label that begins at `at`.
 int NumberAt(const std::string& output, std::size_t at) {
     return std::stoi(output.substr(output.find(' ', at)));
@@ -131,7 +136,7 @@ TEST_F(Program, ADollBoughtBeforeSigtermIsThereAtTheNextStart) {
     const auto files = Files(DataDir());
     Testing::Process beside(Command());
     ASSERT_TRUE(beside.Await("already using")) << beside.Output();
-    EXPECT_EQ(beside.Finish(), 1);
+    EXPECT_EQ(ExitCode(beside), 1);
     EXPECT_EQ(beside.Output(), "dollforge: another Dollforge is already using " + DataDir() + "\n");
     // Where that line can't be written, it ends the same: on a full device, a closed stream, a pipe whose reader has
     // gone.
@@ -141,7 +146,7 @@ TEST_F(Program, ADollBoughtBeforeSigtermIsThereAtTheNextStart) {
     for (const std::string& redirection :
          {std::string("2>/dev/full"), std::string("2>&-"), fmt::format("2>&{}", pipeEnds[1])}) {
         Testing::Process unheard(Redirected(redirection));
-        EXPECT_EQ(unheard.Finish(), 1) << redirection << ": " << unheard.Output();
+        EXPECT_EQ(ExitCode(unheard), 1) << redirection << ": " << unheard.Output();
     }
     close(pipeEnds[1]);
     EXPECT_EQ(Files(DataDir()), files);
