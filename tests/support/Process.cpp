@@ -68,9 +68,9 @@ void Process::Signal(int signal) const {
         kill(_id, signal);
 }
 
-bool Process::AwaitEnd() {
-    for (const auto end = std::chrono::steady_clock::now() + 30s; !_exitCode && std::chrono::steady_clock::now() < end;
-         std::this_thread::sleep_for(10ms))
+bool Process::AwaitEnd(std::chrono::steady_clock::duration limit) {
+    for (const auto end = std::chrono::steady_clock::now() + limit;
+         !_exitCode && std::chrono::steady_clock::now() < end; std::this_thread::sleep_for(10ms))
         if (int status = 0; waitpid(_id, &status, WNOHANG) == _id)
             _exitCode = ExitCode(status);
     return _exitCode.has_value();

@@ -2,6 +2,7 @@
 
 #include "support/TempDir.h"
 
+#include <chrono>
 #include <optional>
 #include <vector>
 
@@ -23,8 +24,8 @@ public:
     /// Whether `text` is written within half a minute, after what the previous call found.
     bool Await(std::string_view text);
     void Signal(int signal) const;
-    /// Whether it ends within half a minute.
-    bool AwaitEnd();
+    /// Whether it ends within `limit`.
+    bool AwaitEnd(std::chrono::steady_clock::duration limit = std::chrono::seconds(30));
     /// Waits for its end, and gives its exit code, or 128 plus the signal that killed it.
     int Finish();
 

@@ -17,6 +17,8 @@ namespace {
 using testing::EndsWith;
 using testing::HasSubstr;
 using testing::Not;
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
 
 /// The real program in a real window. It tells what it does through the analytics events in its output, and in its log
 /// file.
@@ -96,6 +98,17 @@ protected:
         _desktop.emplace();
         return {exitCode, _process->Output()};
     }
+
+    /// With the quit signal of this name ignored, as a launcher such as nohup leaves one.
+    void StartIgnoring(std::string_view signal) {
+        Testing::Words words{"sh", "-c", fmt::format("trap '' {}; exec \"$@\"", signal), "sh"};
+        std::ranges::copy(Command(), std::back_inserter(words));
+        _process.emplace(words);
+        _isOutputClosed = false;
+    }
+
+    /// Whether the program ends within `limit`.
+    bool EndsWithin(Clock::duration limit) { return _process->AwaitEnd(limit); }
 
 private:
     GameDriver _twin{{.IsShippedContent = true}};
@@ -216,6 +229,26 @@ TEST_F(Program, ADollBoughtJustBeforeTheDisplayGoesAwayIsThereAtTheNextStart) {
         if (alsoTold) {
             EXPECT_THAT(first, HasSubstr(alsoTold));
         }
+
+        Start();
+        ASSERT_TRUE(DoUntilTold("key 2 " + Click("buy_one"), dollsCount));
+        const std::string second = Terminate();
+        EXPECT_EQ(NumberAt(second, second.find(dollsCount)), NumberAt(first, first.rfind(dollsCount)) + 1);
+    }
+}
+
+TEST_F(Program, AQuitSignalIgnoredAtTheLaunchStaysIgnored) {
+    constexpr std::string_view dollsCount = "units_left: ";
+    for (const auto& [name, signal] : {std::pair{"HUP", SIGHUP}, std::pair{"INT", SIGINT}}) {
+        SCOPED_TRACE(name);
+        std::filesystem::remove_all(DataDir());
+        StartIgnoring(name);
+        ASSERT_TRUE(DoUntilTold(Click("consent_splash/confirm"), "action: firstlaunch"));
+        Signal(signal);
+        // It plays on, and a signal that was not ignored still ends it, saved.
+        ASSERT_FALSE(EndsWithin(2s)) << Told();
+        ASSERT_TRUE(DoUntilTold(Click("buy_one"), dollsCount));
+        const std::string first = Terminate();
 
         Start();
         ASSERT_TRUE(DoUntilTold("key 2 " + Click("buy_one"), dollsCount));

@@ -39,9 +39,12 @@ void FillClosedStandardStreams() {
             throw Core::Exception("cannot open /dev/null for the closed standard stream {}", stream);
 }
 
+/// One that the launcher set to be ignored stays so, as SIGHUP under nohup and SIGINT in a shell's background job: the
+/// player asked the game to outlive it.
 void CatchQuitSignals() {
     for (const int signal : {SIGINT, SIGTERM, SIGHUP})
-        std::signal(signal, [](int) { IsQuitSignalled = true; });
+        if (struct sigaction before = {}; sigaction(signal, nullptr, &before) != 0 || before.sa_handler != SIG_IGN)
+            std::signal(signal, [](int) { IsQuitSignalled = true; });
 }
 
 /// Sleeps away what is left of each frame.
