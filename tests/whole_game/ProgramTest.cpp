@@ -10,13 +10,17 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <thread>
 
 namespace Game {
 namespace {
 
+using testing::AnyOf;
 using testing::EndsWith;
 using testing::HasSubstr;
 using testing::Not;
+using testing::Optional;
+using testing::StartsWith;
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
@@ -110,6 +114,31 @@ protected:
     /// Whether the program ends within `limit`.
     bool EndsWithin(Clock::duration limit) { return _process->AwaitEnd(limit); }
 
+    /// Starts the program, and gives how long it takes to show its window.
+    Clock::duration StartUntilShown() {
+        const Clock::time_point start = Clock::now();
+        Start();
+        while (!_desktop->IsShown("Dollforge") && Clock::now() < start + 30s)
+            std::this_thread::sleep_for(2ms);
+        return Clock::now() - start;
+    }
+
+    /// Starts the program, ends the server `after` that, and gives the program's exit code, or none where it does not
+    /// end within 5 s, and all its output. One that does not end is killed. The next start is on a new display.
+    std::pair<std::optional<int>, std::string> StartAndEndTheDisplay(Clock::duration after) {
+        const Clock::time_point start = Clock::now();
+        Start();
+        std::this_thread::sleep_until(start + after);
+        _desktop->End();
+        std::optional<int> exitCode;
+        if (_process->AwaitEnd(5s))
+            exitCode = _process->Finish();
+        else
+            _process->Signal(SIGKILL);
+        _desktop.emplace();
+        return {exitCode, _process->Output()};
+    }
+
 private:
     GameDriver _twin{{.IsShippedContent = true}};
     std::optional<Testing::Desktop> _desktop{std::in_place};
@@ -130,6 +159,12 @@ std::map<std::string, std::pair<std::uintmax_t, std::filesystem::file_time_type>
 /// Its exit code, or none where it does not end within half a minute.
 std::optional<int> ExitCode(Testing::Process& process) {
     return process.AwaitEnd() ? std::optional(process.Finish()) : std::nullopt;
+}
+
+/// The last line of the output, without its end.
+std::string LastLine(const std::string& output) {
+    const std::string lines = output.ends_with('\n') ? output.substr(0, output.size() - 1) : output;
+    return lines.substr(lines.rfind('\n') + 1);
 }
 
 /// The number after the label that begins at `at`.
@@ -235,6 +270,41 @@ TEST_F(Program, ADollBoughtJustBeforeTheDisplayGoesAwayIsThereAtTheNextStart) {
         const std::string second = Terminate();
         EXPECT_EQ(NumberAt(second, second.find(dollsCount)), NumberAt(first, first.rfind(dollsCount)) + 1);
     }
+}
+
+TEST_F(Program, TheDisplayLostWhileTheGameStartsEndsItAtOnceAndKeepsTheSave) {
+    constexpr std::string_view dollsCount = "units_left: ";
+    Start();
+    ASSERT_TRUE(DoUntilTold(Click("consent_splash/confirm"), "action: firstlaunch"));
+    ASSERT_TRUE(DoUntilTold(Click("buy_one"), dollsCount));
+    const std::string first = Terminate();
+
+    // The moments go up to the one at which this machine shows the window of a launch with a save, just before the
+    // first frame. The shorter of two launches is taken: one slowed down by a busy machine would take the sweep past
+    // the start.
+    Clock::duration shown = Clock::duration::max();
+    for (int launch = 0; launch < 2; ++launch) {
+        shown = std::min(shown, StartUntilShown());
+        Terminate();
+    }
+    ASSERT_LT(shown, 30s);
+    constexpr int steps = 16;
+    for (int step = 0; step <= steps; ++step) {
+        const Clock::duration after = shown * step / steps;
+        SCOPED_TRACE(fmt::format("the display ends {} ms after the launch", after / 1ms));
+        const auto [exitCode, output] = StartAndEndTheDisplay(after);
+        // It ends at once, and an end with 1 is told in a line of its own.
+        EXPECT_THAT(exitCode, Optional(AnyOf(0, 1))) << output;
+        if (exitCode == 1) {
+            EXPECT_THAT(LastLine(output), StartsWith("dollforge: ")) << output;
+        }
+    }
+
+    Start();
+    ASSERT_TRUE(DoUntilTold("key 2 " + Click("buy_one"), dollsCount));
+    const std::string second = Terminate();
+    EXPECT_EQ(NumberAt(second, second.find(dollsCount)), NumberAt(first, first.rfind(dollsCount)) + 1);
+    EXPECT_THAT(second, Not(HasSubstr("firstlaunch")));
 }
 
 TEST_F(Program, AQuitSignalIgnoredAtTheLaunchStaysIgnored) {

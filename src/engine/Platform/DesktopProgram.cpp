@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <random>
 #include <thread>
+#include <utility>
 
 namespace Loom {
 namespace {
@@ -27,6 +28,7 @@ namespace {
 constexpr float ScreenInches = 6;
 /// A signal need not wake a paused game, as when another thread takes it, so it looks up this often.
 constexpr int PausedWaitMs = 200;
+constexpr std::string_view DisplayLost = "the display went away";
 
 std::atomic<bool> IsQuitSignalled = false;
 
@@ -65,16 +67,20 @@ private:
 
 void RunFrames(Engine& engine, DesktopWindow& window) {
     FramePacer pacer;
+    bool isStarted = false;
     while (!IsQuitSignalled) {
         const DesktopWindow::News news = window.Pump(engine.IsPaused() ? PausedWaitMs : 0);
         if (news.IsCloseRequested)
             return;
         if (news.IsDisplayLost)
-            throw Core::Exception("the display went away");
+            throw Core::Exception("{}", DisplayLost);
         engine.ResizeScreen(window.Width(), window.Height());
         engine.RunFrame();
         if (engine.IsPaused() && news.IsRepaintNeeded)
             engine.Render().Draw(window.Renderer());
+        // From the first frame on, the game may have something new to save when the display goes away.
+        if (!std::exchange(isStarted, true))
+            window.OutliveTheDisplay();
         pacer.WaitForNextFrame(engine.TargetFrameRate());
     }
 }
@@ -85,7 +91,10 @@ void Play(const DesktopProgram& program, const DesktopOptions& options) {
     if (!dataLock)
         throw Core::Exception("another {} is already using {}", program.Title, options.DataDir);
     CatchQuitSignals();
-    DesktopWindow window(program.Title, options.Width, options.Height);
+    // The game has nothing new to save before its first frame, so until then the loss of the display ends it at once:
+    // Xlib would wait for ever on the lost connection, and the graphics driver would crash.
+    DesktopWindow window(program.Title, options.Width, options.Height,
+                         fmt::format("{}: {}\n", program.Name, DisplayLost));
     const SystemClock clock;
     DesktopOpener opener;
 

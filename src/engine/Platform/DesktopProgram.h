@@ -11,9 +11,9 @@ class Engine;
 /// A game as a desktop program: its options, its window and its frame loop.
 struct DesktopProgram {
     /// Runs until the window is closed, SIGINT, SIGTERM or SIGHUP arrives, unless the launcher set it to be ignored, or
-    /// the display goes away, and pauses the game before it ends. Gives the exit code. Whatever keeps the game from
-    /// starting or going on is told in one line on the standard error stream, where that can be written, and ends with
-    /// the same code where it can't.
+    /// the display goes away, and pauses the game before it ends. The display lost before the first frame ends it at
+    /// once. Gives the exit code. Whatever keeps the game from starting or going on is told in one line on the standard
+    /// error stream, where that can be written, and ends with the same code where it can't.
     int Run(int argc, const char* const* argv) const;
 
     /// Of the program and of its data folder.

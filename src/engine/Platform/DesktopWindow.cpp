@@ -40,9 +40,17 @@ const char* DisplayDrivers() {
 }
 
 /// Xlib's errors are caught before SDL opens the display, as SDL hands them on to the handler that it finds there.
-Sdl::Video OpenVideo() {
-    XlibErrors::Catch();
+Sdl::Video OpenVideo(std::string lossLine) {
+    XlibErrors::Catch(std::move(lossLine));
     return Sdl::Video(DisplayDrivers());
+}
+
+/// The display that the window is on, when it is an X one.
+Display* X11Display(SDL_Window& window) {
+    SDL_SysWMinfo system;
+    SDL_VERSION(&system.version);
+    return SDL_GetWindowWMInfo(&window, &system) && system.subsystem == SDL_SYSWM_X11 ? system.info.x11.display
+                                                                                      : nullptr;
 }
 
 Sdl::Owned<SDL_Window> OpenWindow(const std::string& title, int width, int height) {
@@ -63,6 +71,9 @@ Sdl::Owned<SDL_Window> OpenWindow(const std::string& title, int width, int heigh
     }
     auto window = Sdl::CreateWindow(title, width, height);
     SDL_SetWindowMinimumSize(window.get(), MinSide, MinSide);
+    // The graphics driver, which the renderer sets up next, crashes where it finds the connection lost.
+    if (Display* const display = X11Display(*window))
+        XlibErrors::EndAtFaultsOnLoss(*display);
     return window;
 }
 
@@ -84,14 +95,13 @@ std::optional<EKey> ToKey(SDL_Scancode code) {
 
 } // namespace
 
-DesktopWindow::DesktopWindow(const std::string& title, int width, int height)
-    : _video(OpenVideo()), _window(OpenWindow(title, width, height)),
+DesktopWindow::DesktopWindow(const std::string& title, int width, int height, std::string lossLine)
+    : _video(OpenVideo(std::move(lossLine))), _window(OpenWindow(title, width, height)),
       _renderer(*_window, SdlRenderer::ETarget::Window) {
     SDL_GetWindowSize(_window.get(), &_width, &_height);
     SDL_SysWMinfo system;
     SDL_VERSION(&system.version);
     if (SDL_GetWindowWMInfo(_window.get(), &system) && system.subsystem == SDL_SYSWM_X11) {
-        XlibErrors::Outlive(*system.info.x11.display);
         _x11Window = system.info.x11.window;
         SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
     }
@@ -112,6 +122,11 @@ void DesktopWindow::SetIcon(const std::string& path) {
 
 void DesktopWindow::Show() {
     SDL_ShowWindow(_window.get());
+}
+
+void DesktopWindow::OutliveTheDisplay() {
+    if (Display* const display = _x11Window ? X11Display(*_window) : nullptr)
+        XlibErrors::Outlive(*display);
 }
 
 DesktopWindow::News DesktopWindow::Pump(int maxWaitMs) {

@@ -16,13 +16,17 @@ namespace Loom {
 class DesktopWindow {
 public:
     /// Opens it hidden. The size shrinks, keeping its shape, to fit the desktop. Throws when there is no display.
-    DesktopWindow(const std::string& title, int width, int height);
+    /// Until OutliveTheDisplay, the loss of the display ends the process at once, with `lossLine` on the standard error
+    /// stream and the exit code 1.
+    DesktopWindow(const std::string& title, int width, int height, std::string lossLine);
     /// Leaves the window and SDL's video for the end of the process to close: a program has one window, for its whole
     /// run.
     ~DesktopWindow();
 
     void SetIcon(const std::string& path);
     void Show();
+    /// From now on the process outlives the loss of the display, which Pump then tells.
+    void OutliveTheDisplay();
 
     int Width() const { return _width; }
     int Height() const { return _height; }

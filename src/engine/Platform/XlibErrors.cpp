@@ -2,8 +2,14 @@
 
 #include <X11/Xlib.h>
 
+#include <poll.h>
+#include <unistd.h>
+
 #include <atomic>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <utility>
 
 namespace Loom::XlibErrors {
 namespace {
@@ -12,6 +18,19 @@ std::atomic<Display*> Outlived = nullptr;
 std::atomic<bool> IsConnectionLost = false;
 /// Xlib's own, which tells of the loss and ends the process.
 XIOErrorHandler TellLossAsXlib = nullptr;
+
+/// Until Outlive, the loss ends the process with this line.
+std::string LastLine;
+std::atomic<bool> IsEndingAtLoss = false;
+/// The connection whose end makes a fault a loss, while EndAtFault is the handler of faults.
+std::atomic<int> FaultingConnection = -1;
+struct sigaction FaultAsBefore = {};
+
+/// Only what a signal handler may call.
+[[noreturn]] void EndAtLoss() {
+    [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, LastLine.data(), LastLine.size());
+    _exit(EXIT_FAILURE);
+}
 
 int TellError(Display* display, XErrorEvent* error) {
     // Only what Xlib knows without asking the server: a handler must send it nothing.
@@ -23,8 +42,10 @@ int TellError(Display* display, XErrorEvent* error) {
 }
 
 /// Runs inside whichever call of Xlib found the loss, and in the middle of SDL's or the graphics driver's work, so it
-/// only leaves word for the frame loop.
+/// ends the process at once or only leaves word for the frame loop.
 int NoteLoss(Display* display) {
+    if (IsEndingAtLoss)
+        EndAtLoss();
     if (display != Outlived)
         return TellLossAsXlib(display);
     IsConnectionLost = true;
@@ -33,18 +54,57 @@ int NoteLoss(Display* display) {
 
 void GoOn(Display*, void*) {}
 
+/// Whether the server has closed the connection, or it broke.
+bool IsClosed(int connection) {
+    pollfd state{.fd = connection, .events = POLLRDHUP};
+    return poll(&state, 1, 0) == 1 && (state.revents & (POLLHUP | POLLRDHUP | POLLERR)) != 0;
+}
+
+void EndAtFault(int number, siginfo_t* info, void*) {
+    if (IsClosed(FaultingConnection))
+        EndAtLoss();
+    // The faulting instruction runs again on the return, into the handler that was there before: a core dump, a
+    // debugger or the sanitizers then see the fault where it is. A fault that was sent rather than made is sent again.
+    sigaction(number, &FaultAsBefore, nullptr);
+    if (info->si_code <= 0)
+        raise(number);
+}
+
+void StopEndingAtFaults() {
+    struct sigaction current = {};
+    if (FaultingConnection.exchange(-1) >= 0 && sigaction(SIGSEGV, nullptr, &current) == 0 &&
+        current.sa_sigaction == EndAtFault)
+        sigaction(SIGSEGV, &FaultAsBefore, nullptr);
+}
+
 } // namespace
 
-void Catch() {
+void Catch(std::string lastLine) {
+    LastLine = std::move(lastLine);
+    IsEndingAtLoss = true;
     XSetErrorHandler(TellError);
     const XIOErrorHandler previous = XSetIOErrorHandler(NoteLoss);
     if (previous != NoteLoss)
         TellLossAsXlib = previous;
 }
 
+void EndAtFaultsOnLoss(Display& display) {
+    if (FaultingConnection >= 0 || !IsEndingAtLoss)
+        return;
+    struct sigaction ending = {};
+    ending.sa_sigaction = EndAtFault;
+    ending.sa_flags = SA_SIGINFO | SA_ONSTACK;
+    sigemptyset(&ending.sa_mask);
+    FaultingConnection = ConnectionNumber(&display);
+    if (sigaction(SIGSEGV, &ending, &FaultAsBefore) != 0)
+        FaultingConnection = -1;
+}
+
 void Outlive(Display& display) {
     XSetIOErrorExitHandler(&display, GoOn, nullptr);
     Outlived = &display;
+    IsEndingAtLoss = false;
+    StopEndingAtFaults();
 }
 
 bool IsLost() {
