@@ -7,6 +7,7 @@
 #include "engine/Time.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,10 @@ public:
     void SetTargetFrameRate(int rate) { _targetFrameRate = rate; }
 
     const std::string& DataDir() const { return _setup.DataDir; }
+    /// Why the latest save of the game failed; none before the first, and after one that succeeded. The game's save
+    /// tells it here, so that the platform layer can say so when the program ends.
+    const std::optional<std::string>& SaveFailure() const { return _saveFailure; }
+    void SetSaveFailure(std::optional<std::string> failure) { _saveFailure = std::move(failure); }
     const std::string& AppVersion() const { return _setup.AppVersion; }
     /// The shipped settings with the player's laid over them.
     DataNode Settings() const;
@@ -113,6 +118,7 @@ private:
     double _lastFrameSeconds;
     int _targetFrameRate = 30;
     bool _isPaused = false;
+    std::optional<std::string> _saveFailure;
 
     // In the order they are built: each may use those above it for its whole life.
     std::unique_ptr<AssetStore> _assets;

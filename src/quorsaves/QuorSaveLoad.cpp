@@ -67,8 +67,10 @@ bool QuorSaveLoad::TrySaveFile(const std::string& filePath, const Encoder& encod
         Loom::ReplaceFile(filePath, encode());
     } catch (const std::exception& error) {
         log += fmt::format("fail: {};", error.what());
+        _engine.SetSaveFailure(error.what());
         return false;
     }
+    _engine.SetSaveFailure(std::nullopt);
     _engine.Prefs().SetInt(PpSaveFileCreated, 1);
     log += "success;";
     return true;

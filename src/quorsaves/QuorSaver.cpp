@@ -1,5 +1,6 @@
 #include "quorsaves/QuorSaver.h"
 
+#include "engine/Engine.h"
 #include "engine/Platform/Files.h"
 #include "quorsaves/QuorSavesHelper.h"
 
@@ -31,6 +32,7 @@ void QuorSaver::Save(Writer write, std::string log, const QuorSaveLoad::Encoder&
         _saveLoad.SetTarget({.FileName = SaveFileName});
     } catch (const Loom::FileError& error) {
         // A folder that cannot be made is a failed write like any other: the game plays on with its last save.
+        _engine.SetSaveFailure(error.what());
         EvLogError.Raise(fmt::format("{}fail: {};", log, error.what()));
         return;
     }

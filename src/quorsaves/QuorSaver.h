@@ -17,7 +17,8 @@ struct QuorLoaded {
 };
 
 /// Keeps a model in the save file. A file that is missing or broken, or cannot be written, is no exception: every load
-/// and save is reported as a line through one of the two events.
+/// and save is reported as a line through one of the two events. Whether the latest save failed is the engine's
+/// `SaveFailure`, for the program to tell as it ends.
 class QuorSaver {
 public:
     static constexpr const char* SaveFileName = "save.zrn";

@@ -67,10 +67,23 @@ TEST(Preferences, AFailedWriteIsAWarningAndIsTriedAgain) {
     game->SetPaused(true);
     EXPECT_THAT(game.Logged(ELogSeverity::Warning), ElementsAre(HasSubstr("prefs.json")));
     EXPECT_THAT(game.Dir.List("data/"), Not(Contains(EndsWith(".tmp"))));
+    // The program tells it should the game end before a write succeeds.
+    EXPECT_THAT(game->Prefs().Failure(), Optional(HasSubstr("prefs.json")));
 
     std::filesystem::remove(game.Dir.Path("data/prefs.json"));
     game.Restart();
     EXPECT_EQ(game->Prefs().GetInt("a"), 1);
+
+    // Nor once a write after it has succeeded.
+    game->Prefs().SetInt("a", 2);
+    std::filesystem::remove(game.Dir.Path("data/prefs.json"));
+    CreateFolder(game.Dir.Path("data/prefs.json"));
+    game->SetPaused(true);
+    EXPECT_NE(game->Prefs().Failure(), std::nullopt);
+    std::filesystem::remove(game.Dir.Path("data/prefs.json"));
+    game->SetPaused(false);
+    game->SetPaused(true);
+    EXPECT_EQ(game->Prefs().Failure(), std::nullopt);
 }
 
 TEST(Files, AWriteIsNotStoppedByWhatAKilledOneLeftUnderItsName) {

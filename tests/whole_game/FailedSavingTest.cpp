@@ -15,6 +15,8 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using Testing::FileSizeLimit;
+using testing::HasSubstr;
+using testing::Optional;
 using testing::StartsWith;
 
 /// A game with one doll in its save, and a second that it has yet to save.
@@ -60,7 +62,11 @@ TEST_F(FailedSaving, AFullDiskLeavesThePreviousSaveAndTheGameRunning) {
     }
     EXPECT_THAT(Game.Logs("Saves"), Contains(StartsWith("save main; fail: ")));
     EXPECT_EQ(Game.Exceptions(), "");
+    // The program tells it should the game end before a save succeeds.
+    EXPECT_THAT(Game->SaveFailure(), Optional(HasSubstr("File too large")));
     EXPECT_THAT(DollsAfterACrash(), ElementsAre(1));
+    Game.PauseAndResume();
+    EXPECT_EQ(Game->SaveFailure(), std::nullopt);
 }
 
 TEST_F(FailedSaving, AFolderThatCannotBeMadeLeavesThePreviousSaveAndTheGameRunning) {

@@ -3,10 +3,13 @@
 
 #include <gmock/gmock.h>
 
+#include <fcntl.h>
+#include <sys/mount.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -84,6 +87,13 @@ protected:
         _process->Signal(SIGTERM);
         EXPECT_EQ(_process->Finish(), 0) << Told();
         return Told();
+    }
+
+    /// The same, for a program that may end with 1: gives its exit code too.
+    std::pair<int, std::string> Stop() {
+        _process->Signal(SIGTERM);
+        const int exitCode = _process->Finish();
+        return {exitCode, Told()};
     }
 
     /// Takes the display away by xdotool's `actions` on the program's window, or by ending the server when there are
@@ -234,6 +244,76 @@ TEST_F(Program, ADollBoughtWithTheStandardStreamsClosedIsThereAtTheNextStart) {
         const std::string second = Terminate();
         EXPECT_EQ(NumberAt(second, second.find(dollsCount)), NumberAt(first, first.rfind(dollsCount)) + 1);
     }
+}
+
+/// Mounts a small file system of its own on a folder while it exists.
+class SmallDisk {
+public:
+    explicit SmallDisk(const std::string& folder) : _folder(folder) {
+        std::filesystem::create_directories(folder);
+        if (mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=256k") != 0)
+            _failure = std::strerror(errno);
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    ~SmallDisk() {
+        if (_failure.empty())
+            umount2(_folder.c_str(), MNT_DETACH);
+    }
+
+    /// Why it could not be mounted; empty when it is.
+    const std::string& Failure() const { return _failure; }
+
+    /// Writes a file of its own until no byte more fits.
+    void Fill() const {
+        const int file = open((_folder + "/filler").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+        const std::string block(4096, 'x');
+        while (write(file, block.data(), block.size()) > 0) {
+        }
+        while (write(file, block.data(), 1) > 0) {
+        }
+        close(file);
+    }
+
+    void Empty() const { std::filesystem::remove(_folder + "/filler"); }
+
+private:
+    std::string _folder;
+    std::string _failure;
+};
+
+/// The last line of a program's output.
+std::string LastLine(const std::string& output) {
+    return output.substr(output.rfind('\n', output.size() - 2) + 1);
+}
+
+TEST_F(Program, ASaveThatFailsAsTheGameEndsIsItsLastLineAndTheSaveBeforeStays) {
+    constexpr std::string_view dollsCount = "units_left: ";
+    const SmallDisk disk(DataDir());
+    if (!disk.Failure().empty())
+        GTEST_SKIP() << "this process may not mount a file system: " << disk.Failure();
+    Start();
+    ASSERT_TRUE(DoUntilTold(Click("consent_splash/confirm"), "action: firstlaunch"));
+    ASSERT_TRUE(DoUntilTold(Click("buy_one"), dollsCount));
+    const std::string first = Terminate();
+
+    // The disk fills while the game plays, after a doll that it has yet to save.
+    Start();
+    ASSERT_TRUE(DoUntilTold("key 2 " + Click("buy_one"), dollsCount));
+    disk.Fill();
+    const auto [exitCode, unsaved] = Stop();
+    EXPECT_EQ(exitCode, 1) << unsaved;
+    EXPECT_THAT(LastLine(unsaved),
+                testing::MatchesRegex("dollforge: the game was not saved: cannot write .*/saves/"
+                                      "save\\.zrn\\.[0-9]+-[0-9]+\\.tmp: No space left on device\n"));
+    for (const auto& [path, file] : Files(DataDir()))
+        EXPECT_FALSE(path.ends_with(".tmp")) << path;
+
+    disk.Empty();
+    Start();
+    ASSERT_TRUE(DoUntilTold("key 2 " + Click("buy_one"), dollsCount));
+    const std::string third = Terminate();
+    EXPECT_EQ(NumberAt(third, third.find(dollsCount)), NumberAt(first, first.rfind(dollsCount)) + 1);
+    EXPECT_THAT(third, Not(HasSubstr("firstlaunch")));
 }
 
 TEST_F(Program, ADollBoughtJustBeforeTheDisplayGoesAwayIsThereAtTheNextStart) {

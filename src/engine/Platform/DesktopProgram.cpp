@@ -6,6 +6,7 @@
 #include "engine/Platform/DesktopOptions.h"
 #include "engine/Platform/DesktopWindow.h"
 #include "engine/Platform/Files.h"
+#include "engine/Platform/Preferences.h"
 #include "engine/Render/Atlas.h"
 #include "engine/Render/RenderSystem.h"
 #include "engine/Render/Sprite.h"
@@ -85,6 +86,15 @@ void RunFrames(Engine& engine, DesktopWindow& window) {
     }
 }
 
+/// What the game could not keep as it paused to end, where anything.
+std::optional<std::string> Unkept(Engine& engine) {
+    if (const std::optional<std::string>& failure = engine.SaveFailure())
+        return fmt::format("the game was not saved: {}", *failure);
+    if (const std::optional<std::string>& failure = engine.Prefs().Failure())
+        return fmt::format("the preferences were not saved: {}", *failure);
+    return std::nullopt;
+}
+
 void Play(const DesktopProgram& program, const DesktopOptions& options) {
     // Two games on one folder would write over each other's saves.
     const std::optional<FolderLock> dataLock = FolderLock::TryTake(options.DataDir, program.ReplacedFiles);
@@ -118,12 +128,16 @@ void Play(const DesktopProgram& program, const DesktopOptions& options) {
     window.Show();
     try {
         RunFrames(engine, window);
-    } catch (...) {
+    } catch (const std::exception& error) {
         // Even when drawing fails, the game gets its chance to save.
         engine.SetPaused(true);
+        if (const std::optional<std::string> unkept = Unkept(engine))
+            throw Core::Exception("{}, and {}", error.what(), *unkept);
         throw;
     }
     engine.SetPaused(true);
+    if (const std::optional<std::string> unkept = Unkept(engine))
+        throw Core::Exception(*unkept);
 }
 
 } // namespace

@@ -13,7 +13,8 @@ struct DesktopProgram {
     /// Runs until the window is closed, SIGINT, SIGTERM or SIGHUP arrives, unless the launcher set it to be ignored, or
     /// the display goes away, and pauses the game before it ends. The display lost before the first frame ends it at
     /// once. Gives the exit code. Whatever keeps the game from starting or going on is told in one line on the standard
-    /// error stream, where that can be written, and ends with the same code where it can't.
+    /// error stream, where that can be written, and ends with the same code where it can't. So is a save or a write of
+    /// the preferences that fails as the game ends.
     int Run(int argc, const char* const* argv) const;
 
     /// Of the program and of its data folder.

@@ -73,8 +73,10 @@ void Preferences::Save() {
     try {
         ReplaceFile(_path, root.dump(2, ' ', false, Json::error_handler_t::replace) + '\n');
         _isChanged = false;
+        _failure.reset();
     } catch (const FileError& error) {
-        _log.Warning(fmt::format("the preferences were not saved: {}", error.what()));
+        _failure = error.what();
+        _log.Warning(fmt::format("the preferences were not saved: {}", *_failure));
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -27,6 +28,8 @@ public:
 
     /// Writes the file if anything has changed; a failure is a warning. The engine does this at pause and at exit.
     void Save();
+    /// Why the latest write failed; none when none has failed since the last that succeeded.
+    const std::optional<std::string>& Failure() const { return _failure; }
 
 private:
     using Value = std::variant<int, float, std::string>;
@@ -39,6 +42,7 @@ private:
     Log& _log;
     std::map<std::string, Value, std::less<>> _values;
     bool _isChanged = false;
+    std::optional<std::string> _failure;
 };
 
 } // namespace Loom
