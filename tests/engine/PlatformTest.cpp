@@ -283,11 +283,16 @@ TEST(Shell, TheDesktopOpenerPassesItsTargetAsOneUntouchedArgument) {
     EXPECT_THROW(DesktopOpener(game.Dir.Path("missing")).Open(target), Exception);
 }
 
-TEST(Shell, TheOpenerStartsItsProgramWithBrokenPipesAtTheirDefault) {
-    // The game itself ignores them, so that a display that goes away can't end it unsaved.
-    const struct PipesIgnored {
-        void (*Before)(int) = std::signal(SIGPIPE, SIG_IGN);
-        ~PipesIgnored() { std::signal(SIGPIPE, Before); }
+TEST(Shell, TheOpenerStartsItsProgramWithTheSignalsThatTheGameIgnoresAtTheirDefault) {
+    // The game itself ignores broken pipes, so that a display that goes away can't end it unsaved, and writes past the
+    // file-size limit, so that they fail as on a full disk.
+    const struct Ignored {
+        void (*Pipes)(int) = std::signal(SIGPIPE, SIG_IGN);
+        void (*Sizes)(int) = std::signal(SIGXFSZ, SIG_IGN);
+        ~Ignored() {
+            std::signal(SIGPIPE, Pipes);
+            std::signal(SIGXFSZ, Sizes);
+        }
     } ignored;
     TestEngine game;
     const std::string told = game.Dir.Path("status");
@@ -297,7 +302,8 @@ TEST(Shell, TheOpenerStartsItsProgramWithBrokenPipesAtTheirDefault) {
     Testing::SpinUntil(game, [&] { return !opening->IsBusy(); });
     const std::string status = game.Dir.Read("status");
     ASSERT_THAT(status, StartsWith("SigIgn:"));
-    EXPECT_EQ(std::stoull(status.substr(7), nullptr, 16) & (1ull << (SIGPIPE - 1)), 0u) << status;
+    for (const int signal : {SIGPIPE, SIGXFSZ})
+        EXPECT_EQ(std::stoull(status.substr(7), nullptr, 16) & (1ull << (signal - 1)), 0u) << signal << ": " << status;
 }
 
 TEST(Shell, AnOpenerThatFailsLaterIsTheOpeningsFailure) {

@@ -25,10 +25,11 @@ Desktop::Desktop() : _server({"sh", "-c", "exec Xvfb -displayfd 1 -noreset -scre
 }
 
 std::string Desktop::Do(const std::string& title, const std::string& actions) const {
-    Words words{"search", "--sync", "--onlyvisible", "--name", title};
+    // A window that never comes, as of a program that has ended, fails the search rather than keeps it waiting.
+    Words words{"60", "xdotool", "search", "--sync", "--onlyvisible", "--name", title};
     std::istringstream stream(actions);
     words.insert(words.end(), std::istream_iterator<std::string>(stream), {});
-    Process tool(Command({_display}, "xdotool", words));
+    Process tool(Command({_display}, "timeout", words));
     if (tool.Finish() != 0)
         throw Core::Exception("xdotool {} failed: {}", actions, tool.Output());
     return tool.Output();

@@ -17,8 +17,8 @@ public:
 
     /// The entry of the environment that puts a program on it.
     const std::string& Display() const { return _display; }
-    /// Runs xdotool once the window with this title is there; in `actions` it is %1. Throws when that fails.
-    /// Gives what it printed.
+    /// Runs xdotool once the window with this title is there; in `actions` it is %1. Throws when that fails, or when
+    /// the window is not there within a minute. Gives what it printed.
     std::string Do(const std::string& title, const std::string& actions) const;
     /// Whether a window with this title is shown now, without waiting for one.
     bool IsShown(const std::string& title) const;

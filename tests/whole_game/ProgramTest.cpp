@@ -31,8 +31,10 @@ using namespace std::chrono_literals;
 /// file.
 class Program : public testing::Test {
 protected:
-    void Start() {
-        _process.emplace(Command());
+    /// Through `wrapper`, where one is given: words that run the command after them.
+    void Start(Testing::Words wrapper = {}) {
+        std::ranges::copy(Command(), std::back_inserter(wrapper));
+        _process.emplace(std::move(wrapper));
         _isOutputClosed = false;
     }
 
@@ -313,6 +315,35 @@ TEST_F(Program, ASaveThatFailsAsTheGameEndsIsItsLastLineAndTheSaveBeforeStays) {
     ASSERT_TRUE(DoUntilTold("key 2 " + Click("buy_one"), dollsCount));
     const std::string third = Terminate();
     EXPECT_EQ(NumberAt(third, third.find(dollsCount)), NumberAt(first, first.rfind(dollsCount)) + 1);
+    EXPECT_THAT(third, Not(HasSubstr("firstlaunch")));
+}
+
+TEST_F(Program, AFileSizeLimitFailsTheWritesPastItAsAFullDiskDoes) {
+    constexpr std::string_view dollsCount = "units_left: ";
+    Start();
+    ASSERT_TRUE(DoUntilTold(Click("consent_splash/confirm"), "action: firstlaunch"));
+    ASSERT_TRUE(DoUntilTold(Click("buy_one"), dollsCount));
+    const std::string first = Terminate();
+
+    // A journal is over the limit from the start. The output goes through a pipe, which no limit cuts, to a reader
+    // that has none. A block of the limit is 512 bytes where sh is dash, and 1024 where it is bash.
+    std::ofstream(DataDir() + "/journals/analytics.txt", std::ios::app) << std::string(8 << 10, 'x') << '\n';
+    Start({"bash", "-c", R"(exec > >(exec cat) 2>&1; exec sh -c 'ulimit -f 1 && exec "$@"' sh "$@")", "bash"});
+    ASSERT_TRUE(DoUntilTold("key 2 " + Click("buy_one"), dollsCount));
+    const auto [exitCode, limited] = Stop();
+    // A save that fits under the limit is kept; one that doesn't is the last line.
+    EXPECT_THAT(exitCode, testing::AnyOf(0, 1)) << limited;
+    if (exitCode == 1) {
+        for (int wait = 0; wait < 100 && !Told().ends_with("File too large\n"); ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        EXPECT_THAT(LastLine(Told()), testing::MatchesRegex("dollforge: the .* not saved: .*: File too large\n"));
+    }
+
+    Start();
+    ASSERT_TRUE(DoUntilTold("key 2 " + Click("buy_one"), dollsCount));
+    const std::string third = Terminate();
+    EXPECT_EQ(NumberAt(third, third.find(dollsCount)),
+              NumberAt(first, first.rfind(dollsCount)) + (exitCode == 0 ? 2 : 1));
     EXPECT_THAT(third, Not(HasSubstr("firstlaunch")));
 }
 

@@ -55,12 +55,13 @@ std::shared_ptr<IOpening> DesktopOpener::Open(const std::string& target) {
     std::string argument = target;
     char* const arguments[] = {_program.data(), argument.data(), nullptr};
     // The game ignores broken pipes, so that neither a display nor a reader of its output that goes away can end it
-    // unsaved; what it starts doesn't.
+    // unsaved, and writes past the limit of a file's size, which then fail as on a full disk; what it starts doesn't.
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
     sigset_t defaults;
     sigemptyset(&defaults);
     sigaddset(&defaults, SIGPIPE);
+    sigaddset(&defaults, SIGXFSZ);
     posix_spawnattr_setsigdefault(&attributes, &defaults);
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
     pid_t id = 0;

@@ -144,8 +144,9 @@ void Play(const DesktopProgram& program, const DesktopOptions& options) {
 
 int DesktopProgram::Run(int argc, const char* const* argv) const {
     // A write to a pipe whose reader has gone, a standard stream's or the display's, fails rather than ends the
-    // program.
+    // program, and so does one past the limit of a file's size, as on a full disk.
     std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
     try {
         FillClosedStandardStreams();
         if (const auto options = DesktopOptions::Parse(argc, argv, Name, Version))
