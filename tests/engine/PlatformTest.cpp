@@ -2,6 +2,7 @@
 #include "engine/Platform/Files.h"
 #include "engine/Platform/Journal.h"
 #include "engine/Platform/Preferences.h"
+#include "support/FileAttributes.h"
 #include "support/RealTime.h"
 #include "support/TempDir.h"
 
@@ -11,7 +12,6 @@
 #include <linux/capability.h>
 #include <linux/fs.h>
 #include <sched.h>
-#include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -27,6 +27,7 @@ namespace Loom {
 namespace {
 
 using namespace testing;
+using Testing::SetAttribute;
 using Testing::TestEngine;
 
 TEST(Preferences, AreWrittenAtPauseAndAtExitAndKeepTheirTypes) {
@@ -154,18 +155,6 @@ int AccessMode(const std::string& path) {
                 return flags & O_ACCMODE;
     }
     return -1;
-}
-
-/// Sets or clears an attribute such as FS_IMMUTABLE_FL, where the file system has it and the process may.
-bool SetAttribute(const std::string& path, int attribute, bool isSet) {
-    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    int attributes = 0;
-    bool isDone = descriptor >= 0 && ioctl(descriptor, FS_IOC_GETFLAGS, &attributes) == 0;
-    attributes = isSet ? attributes | attribute : attributes & ~attribute;
-    isDone = isDone && ioctl(descriptor, FS_IOC_SETFLAGS, &attributes) == 0;
-    if (descriptor >= 0)
-        close(descriptor);
-    return isDone;
 }
 
 /// Even root is kept to a file's mode once it gives up the rights that override it.

@@ -1,4 +1,5 @@
 #include "support/Desktop.h"
+#include "support/FileAttributes.h"
 #include "support/game/GameDriver.h"
 
 #include <gmock/gmock.h>
@@ -12,6 +13,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <thread>
 
@@ -246,6 +248,196 @@ TEST_F(Program, ADollBoughtWithTheStandardStreamsClosedIsThereAtTheNextStart) {
         const std::string second = Terminate();
         EXPECT_EQ(NumberAt(second, second.find(dollsCount)), NumberAt(first, first.rfind(dollsCount)) + 1);
     }
+}
+
+/// Whether the words run the command after them: each of these ways needs rights that a developer's machine may lack.
+bool CanRun(Testing::Words wrapper) {
+    wrapper.push_back("true");
+    return Testing::Process(std::move(wrapper)).Finish() == 0;
+}
+
+/// Runs what follows as a player does, without the rights that let root write over any file's mode and owner.
+const Testing::Words WithoutRightsOverFiles{"setpriv", "--bounding-set=-dac_override,-dac_read_search,-fowner"};
+
+/// Runs what follows where `folder` is mounted read-only.
+Testing::Words WithReadOnly(const std::string& folder) {
+    return {"unshare",
+            geteuid() == 0 ? "-m" : "-rm",
+            "sh",
+            "-c",
+            R"(mount --bind "$0" "$0" && mount -o remount,bind,ro "$0" && exec "$@")",
+            folder};
+}
+
+/// A data folder that an earlier run left, with its lock, preferences and save, all another user's where `owner` is
+/// one. Tells whether it could be made so.
+bool LayDataDir(const std::string& folder, std::filesystem::perms folders, std::optional<uid_t> owner = {}) {
+    namespace fs = std::filesystem;
+    fs::remove_all(folder);
+    for (const char* file : {".lock", "prefs.json", "saves/save.zrn"}) {
+        fs::create_directories(fs::path(folder + '/' + file).parent_path());
+        std::ofstream(folder + '/' + file) << "{}";
+    }
+    bool isLaid = true;
+    for (const std::string& path : {folder, folder + "/saves"}) {
+        fs::permissions(path, folders);
+        isLaid = isLaid && (!owner || chown(path.c_str(), *owner, *owner) == 0);
+    }
+    for (const char* file : {".lock", "prefs.json", "saves/save.zrn"})
+        isLaid = isLaid && (!owner || chown((folder + '/' + file).c_str(), *owner, *owner) == 0);
+    return isLaid;
+}
+
+/// A folder path of exactly `length` characters below `path`, in names that a file system takes.
+std::string PathOfLength(std::string path, std::size_t length) {
+    while (length - path.size() > 202)
+        path += '/' + std::string(200, 'd');
+    return path + '/' + std::string(length - path.size() - 1, 'd');
+}
+
+TEST_F(Program, EndsAtOnceWithOneLineWhereItCannotWriteItsSave) {
+    namespace fs = std::filesystem;
+    const std::string data = DataDir();
+    constexpr uid_t another = 65534;
+    const std::string tooLong = PathOfLength(DataDir() + "-long", 4075);
+    const std::string tooLongStill = PathOfLength(DataDir() + "-longer", 4085);
+    const struct {
+        const char* Way;
+        /// Lays the folder out, and gives the words that run the program as the case needs, or none where this machine
+        /// can't.
+        std::function<std::optional<Testing::Words>()> Lay;
+        std::vector<std::string> Options;
+        std::string Line;
+    } cases[] = {
+        {"another user's folder and save, as after a run with sudo",
+         [&] {
+             return LayDataDir(data, fs::perms(0755), another) && CanRun(WithoutRightsOverFiles)
+                        ? std::optional(WithoutRightsOverFiles)
+                        : std::nullopt;
+         },
+         {},
+         fmt::format("dollforge: cannot write in {}: Permission denied\n", data)},
+        // The folder takes new files, but another user's may be replaced only by their owner.
+        {"another user's sticky folder and save",
+         [&] {
+             return LayDataDir(data, fs::perms(01777), another) && CanRun(WithoutRightsOverFiles)
+                        ? std::optional(WithoutRightsOverFiles)
+                        : std::nullopt;
+         },
+         {},
+         fmt::format("dollforge: cannot replace {}/prefs.json: it is another user's, in a sticky folder\n", data)},
+        // The lock file fits under the longest path, and the save's temporary file does not.
+        {"a path too long for the save's temporary file",
+         [] { return std::optional(Testing::Words{}); },
+         {"--data-dir", tooLong},
+         fmt::format("dollforge: cannot write in {}: File name too long\n", tooLong)},
+        {"a longer path still",
+         [] { return std::optional(Testing::Words{}); },
+         {"--data-dir", tooLongStill},
+         fmt::format("dollforge: cannot write in {}: File name too long\n", tooLongStill)},
+        // The lock is taken there for reading alone, and no save can ever be written.
+        {"a read-only mount",
+         [&] {
+             return LayDataDir(data, fs::perms(0755)) && CanRun(WithReadOnly(data)) ? std::optional(WithReadOnly(data))
+                                                                                    : std::nullopt;
+         },
+         {},
+         fmt::format("dollforge: cannot write in {}: Read-only file system\n", data)},
+        // Marking a file takes root's rights, and refuses even root its replacing.
+        {"an immutable save",
+         [&] {
+             return LayDataDir(data, fs::perms(0755)) &&
+                            Testing::SetAttribute(data + "/saves/save.zrn", FS_IMMUTABLE_FL, true)
+                        ? std::optional(Testing::Words{})
+                        : std::nullopt;
+         },
+         {},
+         fmt::format("dollforge: cannot replace {}/saves/save.zrn: it is immutable or append-only\n", data)},
+    };
+    std::vector<std::string> unmade;
+    for (const auto& [way, lay, options, line] : cases) {
+        SCOPED_TRACE(way);
+        const std::optional<Testing::Words> wrapper = lay();
+        if (!wrapper) {
+            unmade.push_back(way);
+            continue;
+        }
+        const std::string folder = options.empty() ? data : options.back();
+        const auto files = fs::exists(folder) ? Files(folder) : decltype(Files(folder)){};
+        Testing::Words command = *wrapper;
+        std::ranges::copy(Command(), std::back_inserter(command));
+        std::ranges::copy(options, std::back_inserter(command));
+        Testing::Process program(command);
+        if (!program.AwaitEnd()) {
+            ADD_FAILURE() << "it plays on: " << program.Output();
+            program.Signal(SIGKILL);
+        }
+        EXPECT_EQ(program.Finish(), 1);
+        EXPECT_EQ(program.Output(), line);
+        // Nothing is touched, and nothing is left behind.
+        if (!files.empty()) {
+            EXPECT_EQ(Files(folder), files);
+        }
+        Testing::SetAttribute(data + "/saves/save.zrn", FS_IMMUTABLE_FL, false);
+    }
+    if (!unmade.empty())
+        GTEST_SKIP() << "this machine can't make " << testing::PrintToString(unmade);
+}
+
+TEST_F(Program, PlaysAndSavesWhereOnlyItsLockFileMayNotBeWritten) {
+    namespace fs = std::filesystem;
+    constexpr std::string_view dollsCount = "units_left: ";
+    const std::string lock = DataDir() + "/.lock";
+    const struct {
+        const char* Way;
+        /// Marks the lock file, and gives the words that run the program as the case needs, or none where this
+        /// machine can't.
+        std::function<std::optional<Testing::Words>()> Mark;
+        int Attribute = 0;
+    } cases[] = {
+        {"a read-only lock file",
+         [&] {
+             fs::permissions(lock, fs::perms(0444));
+             return CanRun(WithoutRightsOverFiles) ? std::optional(WithoutRightsOverFiles) : std::nullopt;
+         }},
+        {"an immutable lock file",
+         [&] {
+             return Testing::SetAttribute(lock, FS_IMMUTABLE_FL, true) ? std::optional(Testing::Words{}) : std::nullopt;
+         },
+         FS_IMMUTABLE_FL},
+        {"an append-only lock file",
+         [&] {
+             return Testing::SetAttribute(lock, FS_APPEND_FL, true) ? std::optional(Testing::Words{}) : std::nullopt;
+         },
+         FS_APPEND_FL},
+    };
+    std::vector<std::string> unmade;
+    for (const auto& [way, mark, attribute] : cases) {
+        SCOPED_TRACE(way);
+        fs::remove_all(DataDir());
+        fs::create_directories(DataDir());
+        std::ofstream{lock};
+        const std::optional<Testing::Words> wrapper = mark();
+        // Else the folder could not be removed.
+        const struct Unmark {
+            std::string Path;
+            int Attribute;
+            ~Unmark() {
+                if (Attribute)
+                    Testing::SetAttribute(Path, Attribute, false);
+            }
+        } unmark{lock, attribute};
+        if (!wrapper) {
+            unmade.push_back(way);
+            continue;
+        }
+        Start(*wrapper);
+        ASSERT_TRUE(DoUntilTold(Click("consent_splash/confirm"), "action: firstlaunch"));
+        ASSERT_TRUE(DoUntilTold(Click("buy_one"), dollsCount));
+        EXPECT_THAT(Terminate(), HasSubstr("save main; success;"));
+    }
+    if (!unmade.empty())
+        GTEST_SKIP() << "this machine can't make " << testing::PrintToString(unmade);
 }
 
 /// Mounts a small file system of its own on a folder while it exists.

@@ -100,6 +100,8 @@ void Play(const DesktopProgram& program, const DesktopOptions& options) {
     const std::optional<FolderLock> dataLock = FolderLock::TryTake(options.DataDir, program.ReplacedFiles);
     if (!dataLock)
         throw Core::Exception("another {} is already using {}", program.Title, options.DataDir);
+    // The game plays only where it can keep what is played.
+    CheckReplaceable(options.DataDir, program.ReplacedFiles);
     CatchQuitSignals();
     // The game has nothing new to save before its first frame, so until then the loss of the display ends it at once:
     // Xlib would wait for ever on the lost connection, and the graphics driver would crash.

@@ -24,7 +24,7 @@ struct DesktopProgram {
     /// A sprite that has a texture to itself.
     std::string Icon;
     /// The files that the game writes whole with `ReplaceFile`, as paths below its data folder. What a write of theirs
-    /// that a kill cut short left behind is removed at the next start.
+    /// that a kill cut short left behind is removed at the next start. The game plays only where it can write them.
     std::vector<std::string> ReplacedFiles;
     /// Searched before the assets beside the program.
     std::vector<std::string> ExtraAssetDirs;

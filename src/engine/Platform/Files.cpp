@@ -1,8 +1,10 @@
 #include "engine/Platform/Files.h"
 
 #include <fcntl.h>
+#include <linux/capability.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -73,6 +75,9 @@ static_assert(std::is_constructible_v<OpenFile, const std::string&, int>);
 static_assert(!std::is_constructible_v<OpenFile, std::string, int>);
 static_assert(!std::is_constructible_v<OpenFile, const std::string, int>);
 
+/// The number of the latest write of `ReplaceFile`, which names its temporary file.
+std::atomic<std::uint64_t> LastWrite = 0;
+
 /// The name under which `ReplaceFile` writes before the new content takes the place of the old.
 std::string TemporaryName(const std::string& path, std::uint64_t write) {
     return fmt::format("{}.{}-{}.tmp", path, getpid(), write);
@@ -105,6 +110,28 @@ void RemoveUnfinishedWrites(const std::string& folder, std::span<const std::stri
     }
 }
 
+/// Whether this process may put another user's file out of its place in a sticky folder.
+bool MayMoveAnyonesFiles() {
+    __user_cap_header_struct header{.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
+    __user_cap_data_struct rights[_LINUX_CAPABILITY_U32S_3]{};
+    return syscall(SYS_capget, &header, rights) == 0 && (rights[0].effective & 1u << CAP_FOWNER) != 0;
+}
+
+/// Throws where a rename could not put another file in the place of `file`, for what the folder's own permission
+/// doesn't tell. A file that isn't there, or can't be looked at, is left to the write to tell about.
+void CheckMovable(const std::string& file, const struct stat& folder) {
+    struct statx found {};
+    if (statx(AT_FDCWD, file.c_str(), AT_SYMLINK_NOFOLLOW, STATX_UID, &found) != 0)
+        return;
+    constexpr std::uint64_t fixed = STATX_ATTR_IMMUTABLE | STATX_ATTR_APPEND;
+    if (found.stx_attributes & found.stx_attributes_mask & fixed)
+        throw FileError("cannot replace {}: it is immutable or append-only", file);
+    // In a sticky folder only the owner of a file or of the folder, or one with the right, may move a file.
+    if ((folder.st_mode & S_ISVTX) && found.stx_uid != geteuid() && folder.st_uid != geteuid() &&
+        !MayMoveAnyonesFiles())
+        throw FileError("cannot replace {}: it is another user's, in a sticky folder", file);
+}
+
 } // namespace
 
 std::string ReadFile(const std::string& path, std::size_t maxBytes) {
@@ -122,8 +149,7 @@ std::string ReadFile(const std::string& path, std::size_t maxBytes) {
 void ReplaceFile(const std::string& path, std::string_view content) {
     // A name of its own, so that no other write of this process can rename this one's half-written file into place.
     // What a write cut short by a kill left under the same name is no one's: process numbers come round again.
-    static std::atomic<std::uint64_t> lastWrite = 0;
-    const std::string temporary = TemporaryName(path, ++lastWrite);
+    const std::string temporary = TemporaryName(path, ++LastWrite);
     unlink(temporary.c_str());
     OpenFile file(temporary, O_WRONLY | O_CREAT | O_EXCL);
     try {
@@ -195,6 +221,27 @@ FolderLock::FolderLock(FolderLock&& other) noexcept : _descriptor(std::exchange(
 FolderLock::~FolderLock() {
     if (_descriptor >= 0)
         close(_descriptor);
+}
+
+void CheckReplaceable(const std::string& folder, std::span<const std::string> files) {
+    // The number of a write grows as the game plays, and so does the name of its temporary file. This one is as long
+    // as the longest, and is no write's: theirs stay far below it. It has the form that the next lock clears away,
+    // should a kill come before it is removed.
+    constexpr std::uint64_t longestWrite = 10'000'000'000'000'000'000u;
+    for (const fs::path file : files) {
+        const fs::path path = fs::path(folder) / file;
+        const std::string where = path.parent_path();
+        CreateFolder(where);
+        const std::string temporary = TemporaryName(path, longestWrite + ++LastWrite);
+        const int descriptor = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (descriptor >= 0)
+            close(descriptor);
+        if (descriptor < 0 || unlink(temporary.c_str()) != 0)
+            Fail("write in", where, {errno, std::generic_category()});
+        struct stat folderState {};
+        if (stat(where.c_str(), &folderState) == 0)
+            CheckMovable(path, folderState);
+    }
 }
 
 std::string CanonicalPath(const std::string& path) {

@@ -49,6 +49,11 @@ private:
     int _descriptor;
 };
 
+/// Throws where `ReplaceFile` could not write one of `files`, paths below `folder`, with a line that names the folder
+/// or the file and the reason. It makes their folders, as the game does, makes and removes in each the temporary file
+/// that a write makes first, and looks whether a file already there may be put out of its place.
+void CheckReplaceable(const std::string& folder, std::span<const std::string> files);
+
 /// The absolute path, free of links and dots.
 std::string CanonicalPath(const std::string& path);
 /// The room left for files in a folder.
