@@ -475,11 +475,6 @@ private:
     std::string _failure;
 };
 
-/// The last line of a program's output.
-std::string LastLine(const std::string& output) {
-    return output.substr(output.rfind('\n', output.size() - 2) + 1);
-}
-
 TEST_F(Program, ASaveThatFailsAsTheGameEndsIsItsLastLineAndTheSaveBeforeStays) {
     constexpr std::string_view dollsCount = "units_left: ";
     const SmallDisk disk(DataDir());
@@ -496,9 +491,8 @@ TEST_F(Program, ASaveThatFailsAsTheGameEndsIsItsLastLineAndTheSaveBeforeStays) {
     disk.Fill();
     const auto [exitCode, unsaved] = Stop();
     EXPECT_EQ(exitCode, 1) << unsaved;
-    EXPECT_THAT(LastLine(unsaved),
-                testing::MatchesRegex("dollforge: the game was not saved: cannot write .*/saves/"
-                                      "save\\.zrn\\.[0-9]+-[0-9]+\\.tmp: No space left on device\n"));
+    EXPECT_THAT(LastLine(unsaved), testing::MatchesRegex("dollforge: the game was not saved: cannot write .*/saves/"
+                                                         "save\\.zrn\\.[0-9]+-[0-9]+\\.tmp: No space left on device"));
     for (const auto& [path, file] : Files(DataDir()))
         EXPECT_FALSE(path.ends_with(".tmp")) << path;
 
@@ -528,7 +522,7 @@ TEST_F(Program, AFileSizeLimitFailsTheWritesPastItAsAFullDiskDoes) {
     if (exitCode == 1) {
         for (int wait = 0; wait < 100 && !Told().ends_with("File too large\n"); ++wait)
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        EXPECT_THAT(LastLine(Told()), testing::MatchesRegex("dollforge: the .* not saved: .*: File too large\n"));
+        EXPECT_THAT(LastLine(Told()), testing::MatchesRegex("dollforge: the .* not saved: .*: File too large"));
     }
 
     Start();
