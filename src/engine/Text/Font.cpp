@@ -33,15 +33,16 @@ std::uint32_t BigEndian(const unsigned char* bytes, int count) {
     return value;
 }
 
-/// The library opens a file that is cut short as long as the tables that it reads first are whole, and then goes
-/// without some or all of the glyphs, and says nothing. So every table that the file lists must lie within it.
+/// The library opens a file that has lost its last tables, and may then have no glyph at all, and says nothing. So
+/// every table that the file lists must lie within it.
 void RequireWhole(const std::string& path) {
     std::ifstream file(path, std::ios::binary | std::ios::ate);
     const std::streamoff size = file.tellg();
     file.seekg(0);
     unsigned char header[12] = {};
     bool isWhole = file.read(reinterpret_cast<char*>(header), sizeof header).good();
-    // The header ends with the number of tables, and a line of 16 bytes for each follows, with its place and length.
+    // The number of tables follows the 4-byte version. After the 12-byte header comes a record of 16 bytes for each
+    // table: its tag, checksum, place and length.
     const std::uint32_t tables = BigEndian(header + 4, 2);
     for (std::uint32_t i = 0; isWhole && i < tables; ++i) {
         unsigned char table[16];
@@ -138,6 +139,7 @@ Font::Font(AssetStore& assets) {
     const auto path = assets.FindPath(FontFile);
     if (!path)
         throw DataError("{}: no such file", FontFile);
+    // What is no font at all is told in the library's words, before the file is measured.
     _measuringFace = std::make_unique<Face>(*path, MeasuringPixelsPerEm);
     RequireWhole(*path);
     _drawingFace = std::make_unique<Face>(*path, GlyphShape::PixelsPerEm);
