@@ -76,12 +76,25 @@ TEST_F(FailedSaving, AFolderThatCannotBeMadeLeavesThePreviousSaveAndTheGameRunni
     Game.PauseAndResume();
     EXPECT_THAT(Game.Logs("Saves"), Contains(StartsWith("save main; fail: cannot create ")));
     EXPECT_EQ(Game.Exceptions(), "");
+    EXPECT_THAT(Game->SaveFailure(), Optional(HasSubstr("cannot create ")));
     Game.TapOn("buy_one");
     EXPECT_EQ(Game.Ents<DollComp>().size(), 3);
 
     std::filesystem::remove(Game.Dir.Path("data/saves"));
     std::filesystem::rename(Game.Dir.Path("data/saves.away"), Game.Dir.Path("data/saves"));
     EXPECT_THAT(DollsAfterACrash(), ElementsAre(1));
+}
+
+TEST_F(FailedSaving, ASaveThatSucceedsAfterOneThatFailedIsNoFailure) {
+    std::filesystem::rename(Game.Dir.Path("data/saves"), Game.Dir.Path("data/saves.away"));
+    Game.Dir.Write("data/saves", "");
+    Game.PauseAndResume();
+    ASSERT_NE(Game->SaveFailure(), std::nullopt);
+
+    std::filesystem::remove(Game.Dir.Path("data/saves"));
+    std::filesystem::rename(Game.Dir.Path("data/saves.away"), Game.Dir.Path("data/saves"));
+    Game.PauseAndResume();
+    EXPECT_EQ(Game->SaveFailure(), std::nullopt);
 }
 
 } // namespace

@@ -343,6 +343,26 @@ TEST_F(Program, EndsAtOnceWithOneLineWhereItCannotWriteItsSave) {
          },
          {},
          fmt::format("dollforge: cannot write in {}: Read-only file system\n", data)},
+        // The game would take it for none, and write over it.
+        {"a save that the player may not read",
+         [&] {
+             return LayDataDir(data, fs::perms(0755)) &&
+                            chown((data + "/saves/save.zrn").c_str(), another, another) == 0 &&
+                            chmod((data + "/saves/save.zrn").c_str(), 0600) == 0 && CanRun(WithoutRightsOverFiles)
+                        ? std::optional(WithoutRightsOverFiles)
+                        : std::nullopt;
+         },
+         {},
+         fmt::format("dollforge: cannot open {}/saves/save.zrn: Permission denied\n", data)},
+        {"a folder in place of the preferences",
+         [&] {
+             const bool isLaid = LayDataDir(data, fs::perms(0755));
+             fs::remove(data + "/prefs.json");
+             fs::create_directory(data + "/prefs.json");
+             return isLaid ? std::optional(Testing::Words{}) : std::nullopt;
+         },
+         {},
+         fmt::format("dollforge: cannot replace {}/prefs.json: it is a folder\n", data)},
         // Marking a file takes root's rights, and refuses even root its replacing.
         {"an immutable save",
          [&] {

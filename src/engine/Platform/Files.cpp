@@ -117,12 +117,17 @@ bool MayMoveAnyonesFiles() {
     return syscall(SYS_capget, &header, rights) == 0 && (rights[0].effective & 1u << CAP_FOWNER) != 0;
 }
 
-/// Throws where a rename could not put another file in the place of `file`, for what the folder's own permission
-/// doesn't tell. A file that isn't there, or can't be looked at, is left to the write to tell about.
-void CheckMovable(const std::string& file, const struct stat& folder) {
+/// Throws where the game could not read `file` or a rename could not put another file in its place, for what the
+/// folder's own permission doesn't tell. One that the game can't read it would take for none, and write over. A file
+/// that isn't there, or can't be looked at, is left to the write to tell about.
+void CheckInPlace(const std::string& file, const struct stat& folder) {
     struct statx found {};
-    if (statx(AT_FDCWD, file.c_str(), AT_SYMLINK_NOFOLLOW, STATX_UID, &found) != 0)
+    if (statx(AT_FDCWD, file.c_str(), AT_SYMLINK_NOFOLLOW, STATX_TYPE | STATX_UID, &found) != 0)
         return;
+    if (S_ISDIR(found.stx_mode))
+        throw FileError("cannot replace {}: it is a folder", file);
+    if (S_ISREG(found.stx_mode))
+        OpenFile(file, O_RDONLY | O_NONBLOCK | O_NOCTTY);
     constexpr std::uint64_t fixed = STATX_ATTR_IMMUTABLE | STATX_ATTR_APPEND;
     if (found.stx_attributes & found.stx_attributes_mask & fixed)
         throw FileError("cannot replace {}: it is immutable or append-only", file);
@@ -240,7 +245,7 @@ void CheckReplaceable(const std::string& folder, std::span<const std::string> fi
             Fail("write in", where, {errno, std::generic_category()});
         struct stat folderState {};
         if (stat(where.c_str(), &folderState) == 0)
-            CheckMovable(path, folderState);
+            CheckInPlace(path, folderState);
     }
 }
 
