@@ -35,11 +35,6 @@ std::string Desktop::Do(const std::string& title, const std::string& actions) co
     return tool.Output();
 }
 
-bool Desktop::IsShown(const std::string& title) const {
-    Process tool(Command({_display}, "xdotool", {"search", "--onlyvisible", "--name", title}));
-    return tool.Finish() == 0;
-}
-
 void Desktop::Close(const std::string& title) const {
     const ::Window window = std::stoul(Do(title, ""));
     ::Display* server = XOpenDisplay(_display.substr(_display.find(':')).c_str());

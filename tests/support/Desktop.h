@@ -20,8 +20,6 @@ public:
     /// Runs xdotool once the window with this title is there; in `actions` it is %1. Throws when that fails, or when
     /// the window is not there within a minute. Gives what it printed.
     std::string Do(const std::string& title, const std::string& actions) const;
-    /// Whether a window with this title is shown now, without waiting for one.
-    bool IsShown(const std::string& title) const;
     /// Sends that window what a window manager sends for its close button.
     void Close(const std::string& title) const;
     /// Ends the server, as a logout or a crash of it would.

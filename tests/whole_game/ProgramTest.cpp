@@ -128,12 +128,11 @@ protected:
     /// Whether the program ends within `limit`.
     bool EndsWithin(Clock::duration limit) { return _process->AwaitEnd(limit); }
 
-    /// Starts the program, and gives how long it takes to show its window.
-    Clock::duration StartUntilShown() {
+    /// Starts the program, and gives how long it takes to tell `text`.
+    Clock::duration StartUntilTold(std::string_view text) {
         const Clock::time_point start = Clock::now();
         Start();
-        while (!_desktop->IsShown("Dollforge") && Clock::now() < start + 30s)
-            std::this_thread::sleep_for(2ms);
+        EXPECT_TRUE(_process->Await(text)) << Told();
         return Clock::now() - start;
     }
 
@@ -596,24 +595,32 @@ TEST_F(Program, TheDisplayLostWhileTheGameStartsEndsItAtOnceAndKeepsTheSave) {
     ASSERT_TRUE(DoUntilTold(Click("buy_one"), dollsCount));
     const std::string first = Terminate();
 
-    // The moments go up to the one at which this machine shows the window of a launch with a save, just before the
-    // first frame. The shorter of two launches is taken: one slowed down by a busy machine would take the sweep past
-    // the start.
-    Clock::duration shown = Clock::duration::max();
+    // A launch with a save shows its window, draws its first frames, and then loads the save and the scene in one long
+    // frame, in which it tells that the game plays. The moments go half as far again as the one at which this machine
+    // tells it, past that frame and a few more. The shorter of two launches is taken: one slowed down by a busy machine
+    // would take the sweep past the start.
+    constexpr std::string_view plays = "action: launch";
+    Clock::duration told = Clock::duration::max();
     for (int launch = 0; launch < 2; ++launch) {
-        shown = std::min(shown, StartUntilShown());
+        told = std::min(told, StartUntilTold(plays));
         Terminate();
     }
-    ASSERT_LT(shown, 30s);
-    constexpr int steps = 16;
+    ASSERT_LT(told, 30s);
+    constexpr int steps = 40;
     for (int step = 0; step <= steps; ++step) {
-        const Clock::duration after = shown * step / steps;
+        const Clock::duration after = told * 3 / 2 * step / steps;
         SCOPED_TRACE(fmt::format("the display ends {} ms after the launch", after / 1ms));
         const auto [exitCode, output] = StartAndEndTheDisplay(after);
         // It ends at once, and an end with 1 is told in a line of its own.
         EXPECT_THAT(exitCode, Optional(AnyOf(0, 1))) << output;
         if (exitCode == 1) {
             EXPECT_THAT(LastLine(output), StartsWith("dollforge: ")) << output;
+        }
+        // Once the game plays, it saves and ends as at any loss of the display.
+        if (output.find(plays) != std::string::npos) {
+            EXPECT_THAT(exitCode, Optional(1)) << output;
+            EXPECT_THAT(output, HasSubstr("save main; success"));
+            EXPECT_THAT(output, EndsWith("\ndollforge: the display went away\n"));
         }
     }
 

@@ -97,7 +97,7 @@ std::optional<EKey> ToKey(SDL_Scancode code) {
 
 DesktopWindow::DesktopWindow(const std::string& title, int width, int height, std::string lossLine)
     : _video(OpenVideo(std::move(lossLine))), _window(OpenWindow(title, width, height)),
-      _renderer(*_window, SdlRenderer::ETarget::Window) {
+      _renderer(*_window, SdlRenderer::ETarget::Window, [this] { return IsShowable(); }) {
     SDL_GetWindowSize(_window.get(), &_width, &_height);
     SDL_SysWMinfo system;
     SDL_VERSION(&system.version);
@@ -253,8 +253,17 @@ void DesktopWindow::LetGoOfTheButton() {
     XFlush(display);
 }
 
+/// The graphics driver asks the display for the window's size as it shows a frame, and on a lost connection it draws
+/// with a size that it never got, and crashes. The display may go while the frame is made, after Pump looked, so the
+/// connection is looked at again just before.
+bool DesktopWindow::IsShowable() {
+    if (Display* const display = _x11Window && !IsGone() ? X11Display(*_window) : nullptr)
+        _isDisconnected = XlibErrors::IsClosed(*display);
+    return !IsGone();
+}
+
 bool DesktopWindow::IsGone() const {
-    return _isDestroyed || XlibErrors::IsLost();
+    return _isDestroyed || _isDisconnected || XlibErrors::IsLost();
 }
 
 void DesktopWindow::PushMouse(EKind kind, int x, int y) {

@@ -51,6 +51,9 @@ private:
     void TakeWindowEvent(const SDL_WindowEvent& event, News& news);
     void TakeSystemEvent(const SDL_SysWMmsg& message);
     void LetGoOfTheButton();
+    /// Whether a frame may go to the display: whether it is still there. A connection that the server has closed, which
+    /// Xlib may not have found yet, counts as the display gone from then on.
+    bool IsShowable();
     /// Whether the display went away, or another program destroyed the window.
     bool IsGone() const;
     void PushMouse(InputEvent::EKind kind, int x, int y);
@@ -65,6 +68,8 @@ private:
     /// The window's id on the X display, when it is on one.
     std::optional<unsigned long> _x11Window;
     bool _isDestroyed = false;
+    /// Whether IsShowable found that the server has closed the connection.
+    bool _isDisconnected = false;
     /// Whether SDL has yet to take in the release that LetGoOfTheButton handed it.
     bool _isReleaseSent = false;
 };

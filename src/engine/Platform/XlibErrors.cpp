@@ -111,4 +111,8 @@ bool IsLost() {
     return IsConnectionLost;
 }
 
+bool IsClosed(Display& display) {
+    return IsClosed(ConnectionNumber(&display));
+}
+
 } // namespace Loom::XlibErrors

@@ -28,4 +28,8 @@ void Outlive(_XDisplay& display);
 /// waits for an event, as SDL's to hide a window does, waits for ever.
 bool IsLost();
 
+/// Whether the server has closed the connection to `display`, or it broke, which Xlib may not have found yet. Sends,
+/// reads and waits for nothing.
+bool IsClosed(_XDisplay& display);
+
 } // namespace Loom::XlibErrors

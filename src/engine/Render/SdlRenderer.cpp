@@ -7,7 +7,8 @@
 
 namespace Loom {
 
-SdlRenderer::SdlRenderer(SDL_Window& window, ETarget target) : _target(target) {
+SdlRenderer::SdlRenderer(SDL_Window& window, ETarget target, std::function<bool()> mayShow)
+    : _target(target), _mayShow(std::move(mayShow)) {
     // SDL prefers OpenGL, which runs with no graphics card too; its own software drawing is slower and doesn't filter.
     const Sdl::DriverCall call;
     _renderer = Sdl::Own(SDL_CreateRenderer(&window, -1, 0), "start drawing");
@@ -64,9 +65,10 @@ void SdlRenderer::Draw(TextureId texture, EBlend blend, std::span<const Vertex> 
 
 void SdlRenderer::EndFrame() {
     const Sdl::DriverCall call;
-    if (_target == ETarget::Window)
-        SDL_RenderPresent(_renderer.get());
-    else
+    if (_target == ETarget::Window) {
+        if (!_mayShow || _mayShow())
+            SDL_RenderPresent(_renderer.get());
+    } else
         SDL_RenderFlush(_renderer.get());
 }
 

@@ -5,6 +5,7 @@
 #include "engine/Platform/Sdl.h"
 #include "engine/Render/Picture.h"
 
+#include <functional>
 #include <map>
 
 namespace Loom {
@@ -14,8 +15,10 @@ class SdlRenderer final : public IRenderer {
 public:
     enum class ETarget { Window, Memory };
 
-    /// The window must outlive the renderer, and is needed even to draw into memory.
-    SdlRenderer(SDL_Window& window, ETarget target);
+    /// The window must outlive the renderer, and is needed even to draw into memory. Into the window, `mayShow`, where
+    /// there is one, is asked before each frame goes to the graphics driver to be shown, and a frame that it refuses is
+    /// dropped.
+    SdlRenderer(SDL_Window& window, ETarget target, std::function<bool()> mayShow = {});
 
     TextureId LoadTexture(const std::string& path) override;
     void UpdateTexture(TextureId texture, const PixelBox& box, std::span<const Pixel> pixels) override;
@@ -30,6 +33,7 @@ public:
 
 private:
     ETarget _target;
+    std::function<bool()> _mayShow;
     Sdl::Owned<SDL_Renderer> _renderer;
     Sdl::Owned<SDL_Texture> _memory;
     int _width = 0;
