@@ -65,11 +65,13 @@ void SdlRenderer::Draw(TextureId texture, EBlend blend, std::span<const Vertex> 
 
 void SdlRenderer::EndFrame() {
     const Sdl::DriverCall call;
-    if (_target == ETarget::Window) {
-        if (!_mayShow || _mayShow())
-            SDL_RenderPresent(_renderer.get());
-    } else
+    if (_target == ETarget::Memory)
         SDL_RenderFlush(_renderer.get());
+    else if (!_mayShow || _mayShow())
+        SDL_RenderPresent(_renderer.get());
+    else
+        // SDL keeps the frame, and would hand it to the driver as soon as a texture that it draws from is released.
+        Abandon();
 }
 
 Picture SdlRenderer::ReadBack() const {
@@ -78,6 +80,13 @@ Picture SdlRenderer::ReadBack() const {
         SDL_RenderReadPixels(_renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, picture.Pixels.data(), _width * 4),
         "read the picture");
     return picture;
+}
+
+void SdlRenderer::Abandon() {
+    for (auto& [id, texture] : _textures)
+        texture.release();
+    _memory.release();
+    _renderer.release();
 }
 
 } // namespace Loom

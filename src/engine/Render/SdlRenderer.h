@@ -16,8 +16,8 @@ public:
     enum class ETarget { Window, Memory };
 
     /// The window must outlive the renderer, and is needed even to draw into memory. Into the window, `mayShow`, where
-    /// there is one, is asked before each frame goes to the graphics driver to be shown, and a frame that it refuses is
-    /// dropped.
+    /// there is one, is asked before each frame goes to the graphics driver to be shown. A frame that it refuses is
+    /// dropped, and the renderer abandoned.
     SdlRenderer(SDL_Window& window, ETarget target, std::function<bool()> mayShow = {});
 
     TextureId LoadTexture(const std::string& path) override;
@@ -32,6 +32,10 @@ public:
     Picture ReadBack() const;
 
 private:
+    /// Leaves the renderer and its textures for the end of the process to free, and hands the graphics driver nothing
+    /// more: from then on a texture is released without a word to it, and making, filling or drawing one fails.
+    void Abandon();
+
     ETarget _target;
     std::function<bool()> _mayShow;
     Sdl::Owned<SDL_Renderer> _renderer;
