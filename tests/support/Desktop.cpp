@@ -4,8 +4,10 @@
 
 #include <X11/Xlib.h>
 
+#include <chrono>
 #include <csignal>
 #include <iterator>
+#include <random>
 #include <sstream>
 
 namespace Testing {
@@ -18,10 +20,24 @@ Words Command(const Words& environment, const std::string& program, const Words&
     return words;
 }
 
-Desktop::Desktop() : _server({"sh", "-c", "exec Xvfb -displayfd 1 -noreset -screen 0 1280x1024x24 2>/dev/null"}) {
-    if (!_server.Await("\n"))
+/// Left to choose, a server takes the lowest free number, which one that has just ended frees for the next: a program
+/// started on the ended one that has yet to reach it would find another test's there. So each takes a number at random
+/// from a wide range, and another where that one is taken, which the server refuses at once.
+Desktop::Desktop() {
+    static std::mt19937 pick{std::random_device()()};
+    for (int attempt = 0; attempt < 10 && _display.empty(); ++attempt) {
+        const int number = std::uniform_int_distribution(1000, 30000)(pick);
+        _server.emplace(Words{
+            "sh", "-c", fmt::format("exec Xvfb :{} -displayfd 1 -noreset -screen 0 1280x1024x24 2>/dev/null", number)});
+        for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+             _server->Output().find('\n') == std::string::npos && std::chrono::steady_clock::now() < end;)
+            if (_server->AwaitEnd(std::chrono::milliseconds(10)))
+                break;
+        if (_server->Output().find('\n') != std::string::npos)
+            _display = "DISPLAY=:" + std::to_string(std::stoi(_server->Output()));
+    }
+    if (_display.empty())
         throw Core::Exception("Xvfb did not start");
-    _display = "DISPLAY=:" + std::to_string(std::stoi(_server.Output()));
 }
 
 std::string Desktop::Do(const std::string& title, const std::string& actions) const {
@@ -49,8 +65,8 @@ void Desktop::Close(const std::string& title) const {
 }
 
 void Desktop::End() {
-    _server.Signal(SIGTERM);
-    _server.Finish();
+    _server->Signal(SIGTERM);
+    _server->Finish();
 }
 
 } // namespace Testing

@@ -26,7 +26,7 @@ public:
     void End();
 
 private:
-    Process _server;
+    std::optional<Process> _server;
     std::string _display;
 };
 
