@@ -611,11 +611,11 @@ TEST_F(Program, TheDisplayLostWhileTheGameStartsEndsItAtOnceAndKeepsTheSave) {
         const Clock::duration after = told * 3 / 2 * step / steps;
         SCOPED_TRACE(fmt::format("the display ends {} ms after the launch", after / 1ms));
         const auto [exitCode, output] = StartAndEndTheDisplay(after);
-        // It ends at once, and an end with 1 is told in a line of its own.
-        EXPECT_THAT(exitCode, Optional(AnyOf(0, 1))) << output;
-        if (exitCode == 1) {
-            EXPECT_THAT(LastLine(output), StartsWith("dollforge: ")) << output;
-        }
+        // It ends at once, with 1 and a line of its own: it found no display, or lost it.
+        EXPECT_THAT(exitCode, Optional(1)) << output;
+        EXPECT_THAT(LastLine(output),
+                    AnyOf("dollforge: the display went away", StartsWith("dollforge: cannot open the display: ")))
+            << output;
         // Once the game plays, it saves and ends as at any loss of the display.
         if (output.find(plays) != std::string::npos) {
             EXPECT_THAT(exitCode, Optional(1)) << output;

@@ -61,7 +61,7 @@ bool IsClosed(int connection) {
 }
 
 void EndAtFault(int number, siginfo_t* info, void*) {
-    if (IsClosed(FaultingConnection))
+    if (info->si_code > 0 && IsClosed(FaultingConnection))
         EndAtLoss();
     // The faulting instruction runs again on the return, into the handler that was there before: a core dump, a
     // debugger or the sanitizers then see the fault where it is. A fault that was sent rather than made is sent again.
