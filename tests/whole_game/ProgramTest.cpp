@@ -29,6 +29,12 @@ using testing::StartsWith;
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
+/// The last line of the output, without its end.
+std::string LastLine(const std::string& output) {
+    const std::string lines = output.ends_with('\n') ? output.substr(0, output.size() - 1) : output;
+    return lines.substr(lines.rfind('\n') + 1);
+}
+
 /// The real program in a real window. It tells what it does through the analytics events in its output, and in its log
 /// file.
 class Program : public testing::Test {
@@ -113,7 +119,7 @@ protected:
         if (!_process->AwaitEnd())
             _process->Signal(SIGKILL);
         const int exitCode = _process->Finish();
-        _desktop.emplace();
+        _desktop.emplace(_windowManager);
         return {exitCode, _process->Output()};
     }
 
@@ -136,24 +142,67 @@ protected:
         return Clock::now() - start;
     }
 
-    /// Starts the program, ends the server `after` that, and gives the program's exit code, or none where it does not
-    /// end within 5 s, and all its output. One that does not end is killed. The next start is on a new display.
-    std::pair<std::optional<int>, std::string> StartAndEndTheDisplay(Clock::duration after) {
-        const Clock::time_point start = Clock::now();
-        Start();
-        std::this_thread::sleep_until(start + after);
-        _desktop->End();
+    /// From now on every display has the window manager that `windowManager` runs.
+    void ManageWindowsWith(Testing::Words windowManager) {
+        _windowManager = std::move(windowManager);
+        _desktop.emplace(_windowManager);
+    }
+
+    /// Ends the display, as a logout does where a window manager runs: it ends first, and the server `after` it. Gives
+    /// the program's exit code, or none where it does not end within 5 s, and all its output. One that does not end is
+    /// killed. The next start is on a new display.
+    std::pair<std::optional<int>, std::string> EndTheDisplay(Clock::duration after = 0s) {
+        if (_windowManager.empty())
+            _desktop->End();
+        else
+            _desktop->LogOut(after);
         std::optional<int> exitCode;
         if (_process->AwaitEnd(5s))
             exitCode = _process->Finish();
         else
             _process->Signal(SIGKILL);
-        _desktop.emplace();
+        _desktop.emplace(_windowManager);
         return {exitCode, _process->Output()};
+    }
+
+    /// Ends the display at a sweep of moments of launches with a save. Each must end at once, with 1 and its line, and
+    /// one that got as far as playing must have saved.
+    void EndTheDisplayWhileTheGameStarts() {
+        // A launch with a save shows its window, draws its first frames, and then loads the save and the scene in one
+        // long frame, in which it tells that the game plays. The moments go half as far again as the one at which this
+        // machine tells it, past that frame and a few more. The shorter of two launches is taken: one slowed down by a
+        // busy machine would take the sweep past the start.
+        constexpr std::string_view plays = "action: launch";
+        Clock::duration told = Clock::duration::max();
+        for (int launch = 0; launch < 2; ++launch) {
+            told = std::min(told, StartUntilTold(plays));
+            Terminate();
+        }
+        ASSERT_LT(told, 30s);
+        constexpr int steps = 40;
+        for (int step = 0; step <= steps; ++step) {
+            const Clock::duration after = told * 3 / 2 * step / steps;
+            SCOPED_TRACE(fmt::format("the display ends {} ms after the launch", after / 1ms));
+            const Clock::time_point start = Clock::now();
+            Start();
+            std::this_thread::sleep_until(start + after);
+            const auto [exitCode, output] = EndTheDisplay();
+            // It ends at once, with 1 and a line of its own: it found no display, or lost it.
+            EXPECT_THAT(exitCode, Optional(1)) << output;
+            EXPECT_THAT(LastLine(output),
+                        AnyOf("dollforge: the display went away", StartsWith("dollforge: cannot open the display: ")))
+                << output;
+            // Once the game plays, it saves and ends as at any loss of the display.
+            if (output.find(plays) != std::string::npos) {
+                EXPECT_THAT(output, HasSubstr("save main; success"));
+                EXPECT_THAT(output, EndsWith("\ndollforge: the display went away\n"));
+            }
+        }
     }
 
 private:
     GameDriver _twin{{.IsShippedContent = true}};
+    Testing::Words _windowManager;
     std::optional<Testing::Desktop> _desktop{std::in_place};
     Testing::TempDir _home;
     std::optional<Testing::Process> _process;
@@ -172,12 +221,6 @@ std::map<std::string, std::pair<std::uintmax_t, std::filesystem::file_time_type>
 /// Its exit code, or none where it does not end within half a minute.
 std::optional<int> ExitCode(Testing::Process& process) {
     return process.AwaitEnd() ? std::optional(process.Finish()) : std::nullopt;
-}
-
-/// The last line of the output, without its end.
-std::string LastLine(const std::string& output) {
-    const std::string lines = output.ends_with('\n') ? output.substr(0, output.size() - 1) : output;
-    return lines.substr(lines.rfind('\n') + 1);
 }
 
 /// The number after the label that begins at `at`.
@@ -595,34 +638,7 @@ TEST_F(Program, TheDisplayLostWhileTheGameStartsEndsItAtOnceAndKeepsTheSave) {
     ASSERT_TRUE(DoUntilTold(Click("buy_one"), dollsCount));
     const std::string first = Terminate();
 
-    // A launch with a save shows its window, draws its first frames, and then loads the save and the scene in one long
-    // frame, in which it tells that the game plays. The moments go half as far again as the one at which this machine
-    // tells it, past that frame and a few more. The shorter of two launches is taken: one slowed down by a busy machine
-    // would take the sweep past the start.
-    constexpr std::string_view plays = "action: launch";
-    Clock::duration told = Clock::duration::max();
-    for (int launch = 0; launch < 2; ++launch) {
-        told = std::min(told, StartUntilTold(plays));
-        Terminate();
-    }
-    ASSERT_LT(told, 30s);
-    constexpr int steps = 40;
-    for (int step = 0; step <= steps; ++step) {
-        const Clock::duration after = told * 3 / 2 * step / steps;
-        SCOPED_TRACE(fmt::format("the display ends {} ms after the launch", after / 1ms));
-        const auto [exitCode, output] = StartAndEndTheDisplay(after);
-        // It ends at once, with 1 and a line of its own: it found no display, or lost it.
-        EXPECT_THAT(exitCode, Optional(1)) << output;
-        EXPECT_THAT(LastLine(output),
-                    AnyOf("dollforge: the display went away", StartsWith("dollforge: cannot open the display: ")))
-            << output;
-        // Once the game plays, it saves and ends as at any loss of the display.
-        if (output.find(plays) != std::string::npos) {
-            EXPECT_THAT(exitCode, Optional(1)) << output;
-            EXPECT_THAT(output, HasSubstr("save main; success"));
-            EXPECT_THAT(output, EndsWith("\ndollforge: the display went away\n"));
-        }
-    }
+    EndTheDisplayWhileTheGameStarts();
 
     Start();
     ASSERT_TRUE(DoUntilTold("key 2 " + Click("buy_one"), dollsCount));
@@ -630,6 +646,42 @@ TEST_F(Program, TheDisplayLostWhileTheGameStartsEndsItAtOnceAndKeepsTheSave) {
     EXPECT_EQ(NumberAt(second, second.find(dollsCount)), NumberAt(first, first.rfind(dollsCount)) + 1);
     EXPECT_THAT(second, Not(HasSubstr("firstlaunch")));
 }
+
+/// Under a window manager that puts each window into a frame of its own, as the desktops of players do.
+class ProgramUnderAWindowManager : public Program, public testing::WithParamInterface<const char*> {};
+
+TEST_P(ProgramUnderAWindowManager, ALogoutWhileTheGamePlaysOrStartsEndsItSaved) {
+    constexpr std::string_view dollsCount = "units_left: ";
+    ManageWindowsWith({GetParam()});
+    Start();
+    ASSERT_TRUE(DoUntilTold(Click("consent_splash/confirm"), "action: firstlaunch"));
+    ASSERT_TRUE(DoUntilTold(Click("buy_one"), dollsCount));
+    std::string before = Terminate();
+
+    // A session ends the window manager and then the server. The manager's end, as it hands the window back to the
+    // root and clears what it told the root, reaches the game just as the server goes. Each round buys a doll that it
+    // has yet to save, and the next round's start has it.
+    for (const Clock::duration after : {0ms, 0ms, 0ms, 1ms, 2ms, 3ms, 5ms, 8ms, 12ms, 20ms}) {
+        SCOPED_TRACE(fmt::format("the server ends {} ms after the window manager", after / 1ms));
+        Start();
+        ASSERT_TRUE(DoUntilTold("key 2 " + Click("buy_one"), dollsCount));
+        const auto [exitCode, output] = EndTheDisplay(after);
+        EXPECT_EQ(NumberAt(output, output.find(dollsCount)), NumberAt(before, before.rfind(dollsCount)) + 1);
+        EXPECT_THAT(exitCode, Optional(1)) << output;
+        EXPECT_THAT(output, EndsWith("\ndollforge: the display went away\n"));
+        before = output;
+    }
+
+    EndTheDisplayWhileTheGameStarts();
+
+    Start();
+    ASSERT_TRUE(DoUntilTold("key 2 " + Click("buy_one"), dollsCount));
+    const std::string last = Terminate();
+    EXPECT_EQ(NumberAt(last, last.find(dollsCount)), NumberAt(before, before.rfind(dollsCount)) + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ProgramUnderAWindowManager, testing::Values("icewm", "openbox"),
+                         [](const auto& manager) { return std::string(manager.param); });
 
 TEST_F(Program, AQuitSignalIgnoredAtTheLaunchStaysIgnored) {
     constexpr std::string_view dollsCount = "units_left: ";

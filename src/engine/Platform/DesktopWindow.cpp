@@ -97,7 +97,7 @@ std::optional<EKey> ToKey(SDL_Scancode code) {
 
 DesktopWindow::DesktopWindow(const std::string& title, int width, int height, std::string lossLine)
     : _video(OpenVideo(std::move(lossLine))), _window(OpenWindow(title, width, height)),
-      _renderer(*_window, SdlRenderer::ETarget::Window, [this] { return IsShowable(); }) {
+      _renderer(*_window, SdlRenderer::ETarget::Window, [this](const auto& present) { return Show(present); }) {
     SDL_GetWindowSize(_window.get(), &_width, &_height);
     SDL_SysWMinfo system;
     SDL_VERSION(&system.version);
@@ -133,7 +133,7 @@ DesktopWindow::News DesktopWindow::Pump(int maxWaitMs) {
     if (maxWaitMs > 0)
         Wait(maxWaitMs);
     News news;
-    for (SDL_Event event; SDL_PollEvent(&event);) {
+    for (SDL_Event event; Poll(event);) {
         if (event.type == SDL_QUIT)
             news.IsCloseRequested = true;
         else if (event.type == SDL_WINDOWEVENT)
@@ -144,6 +144,10 @@ DesktopWindow::News DesktopWindow::Pump(int maxWaitMs) {
             TakeInput(event);
     }
     news.IsDisplayLost = IsGone();
+    // The game is about to save and end, and SDL would hand the driver what it keeps of the last frame, and free its
+    // textures, on a connection that is gone.
+    if (news.IsDisplayLost)
+        _renderer.Abandon();
     return news;
 }
 
@@ -157,12 +161,18 @@ void DesktopWindow::Wait(int maxWaitMs) {
         SDL_WaitEventTimeout(nullptr, maxWaitMs);
         return;
     }
-    SDL_PumpEvents();
-    if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT))
+    if (!XlibErrors::RunUnlessLost([] { SDL_PumpEvents(); }) || SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT))
         return;
     // A signal cuts the wait short, so that a paused game ends at once when it is told to.
     pollfd connection{.fd = ConnectionNumber(system.info.x11.display), .events = POLLIN};
     poll(&connection, 1, maxWaitMs);
+}
+
+/// Once Xlib has found the display lost, SDL would read through the nothing that Xlib gives it for what it asks of the
+/// display: so it is called no more.
+bool DesktopWindow::Poll(SDL_Event& event) {
+    bool isTaken = false;
+    return XlibErrors::RunUnlessLost([&] { isTaken = SDL_PollEvent(&event); }) && isTaken;
 }
 
 void DesktopWindow::TakeInput(const SDL_Event& event) {
@@ -255,11 +265,11 @@ void DesktopWindow::LetGoOfTheButton() {
 
 /// The graphics driver asks the display for the window's size as it shows a frame, and on a lost connection it draws
 /// with a size that it never got, and crashes. The display may go while the frame is made, after Pump looked, so the
-/// connection is looked at again just before.
-bool DesktopWindow::IsShowable() {
+/// connection is looked at again just before, and the driver goes no further where Xlib finds it lost on the way.
+bool DesktopWindow::Show(const std::function<void()>& present) {
     if (Display* const display = _x11Window && !IsGone() ? X11Display(*_window) : nullptr)
         _isDisconnected = XlibErrors::IsClosed(*display);
-    return !IsGone();
+    return !IsGone() && XlibErrors::RunUnlessLost(present);
 }
 
 bool DesktopWindow::IsGone() const {

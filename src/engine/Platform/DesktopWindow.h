@@ -47,13 +47,16 @@ public:
 private:
     /// Sleeps until the desktop sends something, up to `maxWaitMs`, or a signal comes.
     void Wait(int maxWaitMs);
+    /// Takes the next event from SDL, if there is one and the display is there.
+    bool Poll(SDL_Event& event);
     void TakeInput(const SDL_Event& event);
     void TakeWindowEvent(const SDL_WindowEvent& event, News& news);
     void TakeSystemEvent(const SDL_SysWMmsg& message);
     void LetGoOfTheButton();
-    /// Whether a frame may go to the display: whether it is still there. A connection that the server has closed, which
-    /// Xlib may not have found yet, counts as the display gone from then on.
-    bool IsShowable();
+    /// Runs `present`, which hands a frame to the graphics driver to be shown, where the display is still there, and
+    /// gives whether it was shown. A connection that the server has closed, which Xlib may not have found yet, counts
+    /// as the display gone from then on.
+    bool Show(const std::function<void()>& present);
     /// Whether the display went away, or another program destroyed the window.
     bool IsGone() const;
     void PushMouse(InputEvent::EKind kind, int x, int y);
@@ -68,7 +71,7 @@ private:
     /// The window's id on the X display, when it is on one.
     std::optional<unsigned long> _x11Window;
     bool _isDestroyed = false;
-    /// Whether IsShowable found that the server has closed the connection.
+    /// Whether Show found that the server has closed the connection.
     bool _isDisconnected = false;
     /// Whether SDL has yet to take in the release that LetGoOfTheButton handed it.
     bool _isReleaseSent = false;

@@ -3,6 +3,7 @@
 #include <X11/Xlib.h>
 
 #include <poll.h>
+#include <setjmp.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -16,6 +17,8 @@ namespace {
 
 std::atomic<Display*> Outlived = nullptr;
 std::atomic<bool> IsConnectionLost = false;
+/// Where RunUnlessLost, in this thread, is to go on at the loss of the connection.
+thread_local sigjmp_buf* Escape = nullptr;
 /// Xlib's own, which tells of the loss and ends the process.
 XIOErrorHandler TellLossAsXlib = nullptr;
 
@@ -42,13 +45,19 @@ int TellError(Display* display, XErrorEvent* error) {
 }
 
 /// Runs inside whichever call of Xlib found the loss, and in the middle of SDL's or the graphics driver's work, so it
-/// ends the process at once or only leaves word for the frame loop.
+/// ends the process at once, or leaves word for the frame loop and does not return into the library. Once this handler
+/// returns, every call of Xlib on the connection gives nothing, and a library would read through what it got, as SDL
+/// does through the missing name of a property of the root, which a window manager that ends leaves it to look up.
+/// Xlib lets this handler not return: it has let go of its lock on the display, and holds only the lock that keeps
+/// other threads away from it, which this thread may still take. Nothing else calls into the library from then on.
 int NoteLoss(Display* display) {
     if (IsEndingAtLoss)
         EndAtLoss();
     if (display != Outlived)
         return TellLossAsXlib(display);
     IsConnectionLost = true;
+    if (Escape)
+        siglongjmp(*Escape, 1);
     return 0;
 }
 
@@ -109,6 +118,27 @@ void Outlive(Display& display) {
 
 bool IsLost() {
     return IsConnectionLost;
+}
+
+bool RunUnlessLost(const std::function<void()>& call) {
+    if (IsConnectionLost)
+        return false;
+    sigjmp_buf escape;
+    sigjmp_buf* const outer = Escape;
+    // Neither SDL nor the driver calls Xlib from a signal handler, so the mask of signals is as it was here.
+    if (sigsetjmp(escape, 0) != 0) {
+        Escape = outer;
+        return false;
+    }
+    Escape = &escape;
+    try {
+        call();
+    } catch (...) {
+        Escape = outer;
+        throw;
+    }
+    Escape = outer;
+    return true;
 }
 
 bool IsClosed(Display& display) {

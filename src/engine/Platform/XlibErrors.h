@@ -2,6 +2,7 @@
 
 // For DesktopWindow. Left to itself, Xlib ends the process at any error, and the game with it, unsaved.
 
+#include <functional>
 #include <string>
 
 struct _XDisplay;
@@ -27,6 +28,13 @@ void Outlive(_XDisplay& display);
 /// Whether the connection given to Outlive is lost. Xlib's calls on it then send and receive nothing, and one that
 /// waits for an event, as SDL's to hide a window does, waits for ever.
 bool IsLost();
+
+/// Runs `call`, a call into SDL or the graphics driver that may talk to the display given to Outlive, unless that
+/// connection is lost, and gives whether it ran to its end. Where Xlib finds the connection lost inside it, the call
+/// ends right there, and the library never reads the empty reply that Xlib would hand it. The library is left in the
+/// middle of what it was doing, so nothing may call it again: the process only saves and ends. The jump out of `call`
+/// runs no destructor, so it must be no more than the call into the library.
+bool RunUnlessLost(const std::function<void()>& call);
 
 /// Whether the server has closed the connection to `display`, or it broke, which Xlib may not have found yet. Sends,
 /// reads and waits for nothing.

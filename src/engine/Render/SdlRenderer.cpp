@@ -7,8 +7,7 @@
 
 namespace Loom {
 
-SdlRenderer::SdlRenderer(SDL_Window& window, ETarget target, std::function<bool()> mayShow)
-    : _target(target), _mayShow(std::move(mayShow)) {
+SdlRenderer::SdlRenderer(SDL_Window& window, ETarget target, Shower show) : _target(target), _show(std::move(show)) {
     // SDL prefers OpenGL, which runs with no graphics card too; its own software drawing is slower and doesn't filter.
     const Sdl::DriverCall call;
     _renderer = Sdl::Own(SDL_CreateRenderer(&window, -1, 0), "start drawing");
@@ -65,11 +64,12 @@ void SdlRenderer::Draw(TextureId texture, EBlend blend, std::span<const Vertex> 
 
 void SdlRenderer::EndFrame() {
     const Sdl::DriverCall call;
+    const auto present = [this] { SDL_RenderPresent(_renderer.get()); };
     if (_target == ETarget::Memory)
         SDL_RenderFlush(_renderer.get());
-    else if (!_mayShow || _mayShow())
-        SDL_RenderPresent(_renderer.get());
-    else
+    else if (!_show)
+        present();
+    else if (!_show(present))
         // SDL keeps the frame, and would hand it to the driver as soon as a texture that it draws from is released.
         Abandon();
 }

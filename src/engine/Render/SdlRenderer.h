@@ -15,10 +15,14 @@ class SdlRenderer final : public IRenderer {
 public:
     enum class ETarget { Window, Memory };
 
-    /// The window must outlive the renderer, and is needed even to draw into memory. Into the window, `mayShow`, where
-    /// there is one, is asked before each frame goes to the graphics driver to be shown. A frame that it refuses is
-    /// dropped, and the renderer abandoned.
-    SdlRenderer(SDL_Window& window, ETarget target, std::function<bool()> mayShow = {});
+    /// What hands a frame to the graphics driver to be shown: it runs `present`, or not, and gives whether the frame
+    /// was shown.
+    using Shower = std::function<bool(const std::function<void()>& present)>;
+
+    /// The window must outlive the renderer, and is needed even to draw into memory. Into the window, each frame goes
+    /// to the graphics driver through `show`, where there is one. A frame that it does not show is dropped, and the
+    /// renderer abandoned.
+    SdlRenderer(SDL_Window& window, ETarget target, Shower show = {});
 
     TextureId LoadTexture(const std::string& path) override;
     void UpdateTexture(TextureId texture, const PixelBox& box, std::span<const Pixel> pixels) override;
@@ -31,13 +35,13 @@ public:
     /// The last frame that was drawn into memory.
     Picture ReadBack() const;
 
-private:
     /// Leaves the renderer and its textures for the end of the process to free, and hands the graphics driver nothing
     /// more: from then on a texture is released without a word to it, and making, filling or drawing one fails.
     void Abandon();
 
+private:
     ETarget _target;
-    std::function<bool()> _mayShow;
+    Shower _show;
     Sdl::Owned<SDL_Renderer> _renderer;
     Sdl::Owned<SDL_Texture> _memory;
     int _width = 0;
