@@ -337,12 +337,56 @@ std::string PathOfLength(std::string path, std::size_t length) {
     return path + '/' + std::string(length - path.size() - 1, 'd');
 }
 
+/// Mounts a small file system of its own on a folder while it exists.
+class SmallDisk {
+public:
+    explicit SmallDisk(const std::string& folder) : _folder(folder) {
+        std::filesystem::create_directories(folder);
+        if (mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=256k") != 0)
+            _failure = std::strerror(errno);
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    ~SmallDisk() {
+        if (_failure.empty())
+            umount2(_folder.c_str(), MNT_DETACH);
+    }
+
+    /// Why it could not be mounted; empty when it is.
+    const std::string& Failure() const { return _failure; }
+
+    /// Writes a file of its own until no byte more fits.
+    void Fill() const {
+        const int file = open((_folder + "/filler").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+        const std::string block(4096, 'x');
+        while (write(file, block.data(), block.size()) > 0) {
+        }
+        while (write(file, block.data(), 1) > 0) {
+        }
+        close(file);
+    }
+
+    void Empty() const { std::filesystem::remove(_folder + "/filler"); }
+
+private:
+    std::string _folder;
+    std::string _failure;
+};
+
+/// Runs what follows under a limit of `blocks` on a file's size: a block is 512 bytes where sh is dash, and 1024 where
+/// it is bash. The output goes through a pipe, which no limit cuts, to a reader that has none.
+Testing::Words WithFileSizeLimit(int blocks) {
+    return {"bash", "-c",
+            fmt::format(R"(exec > >(exec cat) 2>&1; exec sh -c 'ulimit -f {} && exec "$@"' sh "$@")", blocks), "bash"};
+}
+
 TEST_F(Program, EndsAtOnceWithOneLineWhereItCannotWriteItsSave) {
     namespace fs = std::filesystem;
     const std::string data = DataDir();
     constexpr uid_t another = 65534;
     const std::string tooLong = PathOfLength(DataDir() + "-long", 4075);
     const std::string tooLongStill = PathOfLength(DataDir() + "-longer", 4085);
+    const SmallDisk disk(DataDir() + "-disk");
+    const std::string onFullDisk = DataDir() + "-disk/dollforge";
     const struct {
         const char* Way;
         /// Lays the folder out, and gives the words that run the program as the case needs, or none where this machine
@@ -385,6 +429,29 @@ TEST_F(Program, EndsAtOnceWithOneLineWhereItCannotWriteItsSave) {
          },
          {},
          fmt::format("dollforge: cannot write in {}: Read-only file system\n", data)},
+        // An empty file still fits there, and not one byte of a save.
+        {"a disk that is full before the launch",
+         [&] {
+             if (!disk.Failure().empty() || !LayDataDir(onFullDisk, fs::perms(0755)))
+                 return std::optional<Testing::Words>();
+             disk.Fill();
+             return std::optional(Testing::Words{});
+         },
+         {"--data-dir", onFullDisk},
+         fmt::format("dollforge: cannot write in {}: No space left on device\n", onFullDisk)},
+        {"a file-size limit of 0",
+         [&] { return LayDataDir(data, fs::perms(0755)) ? std::optional(WithFileSizeLimit(0)) : std::nullopt; },
+         {},
+         fmt::format("dollforge: cannot write in {}: File too large\n", data)},
+        // A block fits under the limit, and the save already there does not.
+        {"a save larger than the file-size limit",
+         [&] {
+             const bool isLaid = LayDataDir(data, fs::perms(0755));
+             std::ofstream(data + "/saves/save.zrn") << std::string(32 << 10, 'x');
+             return isLaid ? std::optional(WithFileSizeLimit(16)) : std::nullopt;
+         },
+         {},
+         fmt::format("dollforge: cannot write in {}/saves: File too large\n", data)},
         // The game would take it for none, and write over it.
         {"a save that the player may not read",
          [&] {
@@ -435,6 +502,8 @@ TEST_F(Program, EndsAtOnceWithOneLineWhereItCannotWriteItsSave) {
             program.Signal(SIGKILL);
         }
         EXPECT_EQ(program.Finish(), 1);
+        // A line through a pipe's reader may come just after the end.
+        program.Await(line);
         EXPECT_EQ(program.Output(), line);
         // Nothing is touched, and nothing is left behind.
         if (!files.empty()) {
@@ -502,41 +571,6 @@ TEST_F(Program, PlaysAndSavesWhereOnlyItsLockFileMayNotBeWritten) {
         GTEST_SKIP() << "this machine can't make " << testing::PrintToString(unmade);
 }
 
-/// Mounts a small file system of its own on a folder while it exists.
-class SmallDisk {
-public:
-    explicit SmallDisk(const std::string& folder) : _folder(folder) {
-        std::filesystem::create_directories(folder);
-        if (mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=256k") != 0)
-            _failure = std::strerror(errno);
-    }
-    SmallDisk(const SmallDisk&) = delete;
-    ~SmallDisk() {
-        if (_failure.empty())
-            umount2(_folder.c_str(), MNT_DETACH);
-    }
-
-    /// Why it could not be mounted; empty when it is.
-    const std::string& Failure() const { return _failure; }
-
-    /// Writes a file of its own until no byte more fits.
-    void Fill() const {
-        const int file = open((_folder + "/filler").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
-        const std::string block(4096, 'x');
-        while (write(file, block.data(), block.size()) > 0) {
-        }
-        while (write(file, block.data(), 1) > 0) {
-        }
-        close(file);
-    }
-
-    void Empty() const { std::filesystem::remove(_folder + "/filler"); }
-
-private:
-    std::string _folder;
-    std::string _failure;
-};
-
 TEST_F(Program, ASaveThatFailsAsTheGameEndsIsItsLastLineAndTheSaveBeforeStays) {
     constexpr std::string_view dollsCount = "units_left: ";
     const SmallDisk disk(DataDir());
@@ -573,10 +607,9 @@ TEST_F(Program, AFileSizeLimitFailsTheWritesPastItAsAFullDiskDoes) {
     ASSERT_TRUE(DoUntilTold(Click("buy_one"), dollsCount));
     const std::string first = Terminate();
 
-    // A journal is over the limit from the start. The output goes through a pipe, which no limit cuts, to a reader
-    // that has none. A block of the limit is 512 bytes where sh is dash, and 1024 where it is bash.
-    std::ofstream(DataDir() + "/journals/analytics.txt", std::ios::app) << std::string(8 << 10, 'x') << '\n';
-    Start({"bash", "-c", R"(exec > >(exec cat) 2>&1; exec sh -c 'ulimit -f 1 && exec "$@"' sh "$@")", "bash"});
+    // A journal is over the limit from the start, and the check of the room for the save, at a block, is under it.
+    std::ofstream(DataDir() + "/journals/analytics.txt", std::ios::app) << std::string(32 << 10, 'x') << '\n';
+    Start(WithFileSizeLimit(16));
     ASSERT_TRUE(DoUntilTold("key 2 " + Click("buy_one"), dollsCount));
     const auto [exitCode, limited] = Stop();
     // A save that fits under the limit is kept; one that doesn't is the last line.

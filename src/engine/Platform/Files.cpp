@@ -118,12 +118,12 @@ bool MayMoveAnyonesFiles() {
 }
 
 /// Throws where the game could not read `file` or a rename could not put another file in its place, for what the
-/// folder's own permission doesn't tell. One that the game can't read it would take for none, and write over. A file
-/// that isn't there, or can't be looked at, is left to the write to tell about.
-void CheckInPlace(const std::string& file, const struct stat& folder) {
+/// folder's own permission doesn't tell, and gives the bytes that it holds. One that the game can't read it would take
+/// for none, and write over. A file that isn't there, or can't be looked at, is left to the write to tell about.
+std::uint64_t CheckInPlace(const std::string& file, const struct stat& folder) {
     struct statx found {};
-    if (statx(AT_FDCWD, file.c_str(), AT_SYMLINK_NOFOLLOW, STATX_TYPE | STATX_UID, &found) != 0)
-        return;
+    if (statx(AT_FDCWD, file.c_str(), AT_SYMLINK_NOFOLLOW, STATX_TYPE | STATX_UID | STATX_SIZE, &found) != 0)
+        return 0;
     if (S_ISDIR(found.stx_mode))
         throw FileError("cannot replace {}: it is a folder", file);
     if (S_ISREG(found.stx_mode))
@@ -135,6 +135,36 @@ void CheckInPlace(const std::string& file, const struct stat& folder) {
     if ((folder.st_mode & S_ISVTX) && found.stx_uid != geteuid() && folder.st_uid != geteuid() &&
         !MayMoveAnyonesFiles())
         throw FileError("cannot replace {}: it is another user's, in a sticky folder", file);
+    return S_ISREG(found.stx_mode) ? found.stx_size : 0;
+}
+
+/// Writes `bytes` in the temporary file of `path` for the write of this number, synced as `ReplaceFile` syncs its own,
+/// and removes it. Throws where any of it fails, in a line that names the folder and the reason: some file systems,
+/// such as NFS, tell of a full disk only as the file is synced or closed.
+void TryWrite(const std::string& path, std::uint64_t number, std::uint64_t bytes) {
+    const std::string where = fs::path(path).parent_path();
+    const std::string temporary = TemporaryName(path, number);
+    const int descriptor = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (descriptor < 0)
+        Fail("write in", where, {errno, std::generic_category()});
+    static constexpr char zeros[4096] = {};
+    int failure = 0;
+    while (bytes > 0 && failure == 0) {
+        const ssize_t written =
+            TEMP_FAILURE_RETRY(write(descriptor, zeros, std::min<std::uint64_t>(bytes, sizeof zeros)));
+        if (written < 0)
+            failure = errno;
+        else
+            bytes -= written;
+    }
+    if (failure == 0 && fsync(descriptor) != 0)
+        failure = errno;
+    if (close(descriptor) != 0 && failure == 0)
+        failure = errno;
+    if (unlink(temporary.c_str()) != 0 && failure == 0)
+        failure = errno;
+    if (failure != 0)
+        Fail("write in", where, {failure, std::generic_category()});
 }
 
 } // namespace
@@ -233,19 +263,20 @@ void CheckReplaceable(const std::string& folder, std::span<const std::string> fi
     // as the longest, and is no write's: theirs stay far below it. It has the form that the next lock clears away,
     // should a kill come before it is removed.
     constexpr std::uint64_t longestWrite = 10'000'000'000'000'000'000u;
+    // A disk too full for a new file's first block still takes an empty one. This is a page, the block of most file
+    // systems, and more than any keeps within its record of the file. The block that the system tells of is, over NFS,
+    // the size of its transfers, up to a megabyte.
+    constexpr std::uint64_t block = 4096;
     for (const fs::path file : files) {
         const fs::path path = fs::path(folder) / file;
         const std::string where = path.parent_path();
         CreateFolder(where);
-        const std::string temporary = TemporaryName(path, longestWrite + ++LastWrite);
-        const int descriptor = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (descriptor >= 0)
-            close(descriptor);
-        if (descriptor < 0 || unlink(temporary.c_str()) != 0)
-            Fail("write in", where, {errno, std::generic_category()});
+        std::uint64_t bytes = 0;
         struct stat folderState {};
         if (stat(where.c_str(), &folderState) == 0)
-            CheckInPlace(path, folderState);
+            bytes = CheckInPlace(path, folderState);
+        // The next write needs room for as much as the file holds, beside it.
+        TryWrite(path, longestWrite + ++LastWrite, std::max(bytes, block));
     }
 }
 
