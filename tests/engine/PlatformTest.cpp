@@ -143,6 +143,28 @@ TEST(Files, TheFolderLockClearsAwayOnlyTheUnfinishedWritesOfItsFiles) {
         EXPECT_EQ(dir.Read(name), name);
 }
 
+TEST(Files, TheCheckBeforeTheGamePlaysLooksThroughALink) {
+    // The game reads a file through its link, and takes a link to nothing for no file. A rename replaces the link.
+    const Testing::TempDir elsewhere;
+    elsewhere.Write("save.zrn", "kept");
+    std::filesystem::create_directory(elsewhere.Path("folder"));
+    ASSERT_EQ(mkfifo(elsewhere.Path("fifo").c_str(), 0644), 0);
+    const std::pair<const char*, std::string_view> cases[] = {
+        {"save.zrn", ""}, {"missing", ""}, {"fifo", "it is not a regular file"}, {"folder", "it is a folder"}};
+    for (const auto& [target, refusal] : cases) {
+        SCOPED_TRACE(target);
+        const Testing::TempDir dir;
+        std::filesystem::create_symlink(elsewhere.Path(target), dir.Path("save.zrn"));
+        try {
+            CheckReplaceable(dir.Path(), std::vector<std::string>{"save.zrn"});
+            EXPECT_THAT(refusal, IsEmpty()) << "it is let through";
+        } catch (const FileError& error) {
+            EXPECT_EQ(error.what(), fmt::format("cannot replace {}: {}", dir.Path("save.zrn"), refusal));
+        }
+    }
+    EXPECT_EQ(elsewhere.Read("save.zrn"), "kept");
+}
+
 /// How this process has a file open: O_RDONLY, O_WRONLY or O_RDWR, or -1 when it has not.
 int AccessMode(const std::string& path) {
     for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {

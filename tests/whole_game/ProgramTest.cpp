@@ -6,6 +6,7 @@
 
 #include <fcntl.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -463,6 +464,20 @@ TEST_F(Program, EndsAtOnceWithOneLineWhereItCannotWriteItsSave) {
          },
          {},
          fmt::format("dollforge: cannot open {}/saves/save.zrn: Permission denied\n", data)},
+        // The load reads through the link, and the rename would replace the link itself.
+        {"a save that is a link to a file that the player may not read",
+         [&] {
+             const std::string theirs = data + "-theirs.zrn";
+             std::ofstream(theirs) << "{}";
+             const bool isLaid = LayDataDir(data, fs::perms(0755)) && fs::remove(data + "/saves/save.zrn");
+             fs::create_symlink(theirs, data + "/saves/save.zrn");
+             return isLaid && chown(theirs.c_str(), another, another) == 0 && chmod(theirs.c_str(), 0600) == 0 &&
+                            CanRun(WithoutRightsOverFiles)
+                        ? std::optional(WithoutRightsOverFiles)
+                        : std::nullopt;
+         },
+         {},
+         fmt::format("dollforge: cannot open {}/saves/save.zrn: Permission denied\n", data)},
         {"a folder in place of the preferences",
          [&] {
              const bool isLaid = LayDataDir(data, fs::perms(0755));
@@ -472,6 +487,15 @@ TEST_F(Program, EndsAtOnceWithOneLineWhereItCannotWriteItsSave) {
          },
          {},
          fmt::format("dollforge: cannot replace {}/prefs.json: it is a folder\n", data)},
+        // The game would wait in its opening, for a writer that never comes.
+        {"a FIFO in place of an id",
+         [&] {
+             return LayDataDir(data, fs::perms(0755)) && mkfifo((data + "/analytics_id").c_str(), 0644) == 0
+                        ? std::optional(Testing::Words{})
+                        : std::nullopt;
+         },
+         {},
+         fmt::format("dollforge: cannot replace {}/analytics_id: it is not a regular file\n", data)},
         // Marking a file takes root's rights, and refuses even root its replacing.
         {"an immutable save",
          [&] {

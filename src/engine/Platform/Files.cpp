@@ -118,15 +118,22 @@ bool MayMoveAnyonesFiles() {
 }
 
 /// Throws where the game could not read `file` or a rename could not put another file in its place, for what the
-/// folder's own permission doesn't tell, and gives the bytes that it holds. One that the game can't read it would take
-/// for none, and write over. A file that isn't there, or can't be looked at, is left to the write to tell about.
+/// folder's own permission doesn't tell, and gives the bytes that it holds. The game reads it through a link, and a
+/// rename replaces the link itself. One that the game can't read it would take for none, and write over. A file that
+/// isn't there, or can't be looked at, is left to the write to tell about, and a link to nothing is no file.
 std::uint64_t CheckInPlace(const std::string& file, const struct stat& folder) {
     struct statx found {};
-    if (statx(AT_FDCWD, file.c_str(), AT_SYMLINK_NOFOLLOW, STATX_TYPE | STATX_UID | STATX_SIZE, &found) != 0)
+    if (statx(AT_FDCWD, file.c_str(), AT_SYMLINK_NOFOLLOW, STATX_TYPE | STATX_UID, &found) != 0)
         return 0;
-    if (S_ISDIR(found.stx_mode))
+    struct stat target {};
+    const int unseen = stat(file.c_str(), &target) == 0 ? 0 : errno;
+    if (unseen == 0 && S_ISDIR(target.st_mode))
         throw FileError("cannot replace {}: it is a folder", file);
-    if (S_ISREG(found.stx_mode))
+    // A FIFO would keep the game waiting in its opening for a writer, and a device is no file to keep a game in.
+    if (unseen == 0 && !S_ISREG(target.st_mode))
+        throw FileError("cannot replace {}: it is not a regular file", file);
+    // Where a link's file can't be looked at, opening it tells why.
+    if (unseen != ENOENT && unseen != ENOTDIR)
         OpenFile(file, O_RDONLY | O_NONBLOCK | O_NOCTTY);
     constexpr std::uint64_t fixed = STATX_ATTR_IMMUTABLE | STATX_ATTR_APPEND;
     if (found.stx_attributes & found.stx_attributes_mask & fixed)
@@ -135,7 +142,7 @@ std::uint64_t CheckInPlace(const std::string& file, const struct stat& folder) {
     if ((folder.st_mode & S_ISVTX) && found.stx_uid != geteuid() && folder.st_uid != geteuid() &&
         !MayMoveAnyonesFiles())
         throw FileError("cannot replace {}: it is another user's, in a sticky folder", file);
-    return S_ISREG(found.stx_mode) ? found.stx_size : 0;
+    return unseen == 0 ? target.st_size : 0;
 }
 
 /// Writes `bytes` in the temporary file of `path` for the write of this number, synced as `ReplaceFile` syncs its own,
