@@ -453,6 +453,15 @@ TEST_F(Program, EndsAtOnceWithOneLineWhereItCannotWriteItsSave) {
          },
          {},
          fmt::format("dollforge: cannot write in {}/saves: File too large\n", data)},
+        // The save would be written, and the folder that keeps its rename could not be synced.
+        {"a folder of the saves that the player may write and enter but not read",
+         [&] {
+             const bool isLaid = LayDataDir(data, fs::perms(0755));
+             fs::permissions(data + "/saves", fs::perms(0300));
+             return isLaid && CanRun(WithoutRightsOverFiles) ? std::optional(WithoutRightsOverFiles) : std::nullopt;
+         },
+         {},
+         fmt::format("dollforge: cannot open {}/saves: Permission denied\n", data)},
         // The game would take it for none, and write over it.
         {"a save that the player may not read",
          [&] {

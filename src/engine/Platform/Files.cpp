@@ -75,6 +75,11 @@ static_assert(std::is_constructible_v<OpenFile, const std::string&, int>);
 static_assert(!std::is_constructible_v<OpenFile, std::string, int>);
 static_assert(!std::is_constructible_v<OpenFile, const std::string, int>);
 
+/// Makes a rename or a removal in the folder last.
+void SyncFolder(const std::string& folder) {
+    OpenFile(folder, O_RDONLY | O_DIRECTORY).Sync();
+}
+
 /// The number of the latest write of `ReplaceFile`, which names its temporary file.
 std::atomic<std::uint64_t> LastWrite = 0;
 
@@ -204,7 +209,7 @@ void ReplaceFile(const std::string& path, std::string_view content) {
     }
     // The rename itself lasts only once the folder is written.
     const std::string folder = fs::path(path).parent_path().empty() ? "." : fs::path(path).parent_path().string();
-    OpenFile(folder, O_RDONLY | O_DIRECTORY).Sync();
+    SyncFolder(folder);
 }
 
 std::size_t AppendToFile(const std::string& path, std::string_view content) {
@@ -284,6 +289,8 @@ void CheckReplaceable(const std::string& folder, std::span<const std::string> fi
             bytes = CheckInPlace(path, folderState);
         // The next write needs room for as much as the file holds, beside it.
         TryWrite(path, longestWrite + ++LastWrite, std::max(bytes, block));
+        // A folder that may be written and entered but not read takes the write, and not the sync of its rename.
+        SyncFolder(where);
     }
 }
 
