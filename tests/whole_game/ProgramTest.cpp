@@ -54,13 +54,17 @@ protected:
         _isOutputClosed = true;
     }
 
-    /// The program, as a player starts it, on the data folder of every launch here.
-    Testing::Words Command() const {
+    /// The program, as a player starts it, on the data folder of every launch here. It starts from the root folder, or
+    /// from `folder` where one is given.
+    Testing::Words Command(const std::string& folder = {}) const {
         const std::string settings = _home.Write("settings.json", R"({
             "GameSettings": {"IsSkipTutorial": true, "IsQA": true}, "ModulesSettings": {"IsAnalyticsDummyOn": true},
             "LoggerSettings": {"IsWriteIntoFile": true, "WriteIntoFileInterval": 0.1}})");
-        return Testing::Command({_desktop->Display(), "XDG_DATA_HOME=" + _home.Path()},
-                                Testing::Process::Built("dollforge"), {"--settings", settings});
+        Testing::Words program{Testing::Process::Built("dollforge"), "--settings", settings};
+        if (!folder.empty())
+            program.insert(program.begin(), {"sh", "-c", R"(cd "$0" && exec "$@")", folder});
+        return Testing::Command({_desktop->Display(), "XDG_DATA_HOME=" + _home.Path()}, program.front(),
+                                {program.begin() + 1, program.end()});
     }
 
     /// The program with its standard streams redirected as the shell's `redirection` says.
@@ -386,6 +390,9 @@ TEST_F(Program, EndsAtOnceWithOneLineWhereItCannotWriteItsSave) {
     constexpr uid_t another = 65534;
     const std::string tooLong = PathOfLength(DataDir() + "-long", 4075);
     const std::string tooLongStill = PathOfLength(DataDir() + "-longer", 4085);
+    // Where the lock file fits, and a temporary file under the longest number of a write does not.
+    const std::string deep = PathOfLength(DataDir() + "-deep", 4070);
+    const std::string link = DataDir() + "-link";
     const SmallDisk disk(DataDir() + "-disk");
     const std::string onFullDisk = DataDir() + "-disk/dollforge";
     const struct {
@@ -395,6 +402,8 @@ TEST_F(Program, EndsAtOnceWithOneLineWhereItCannotWriteItsSave) {
         std::function<std::optional<Testing::Words>()> Lay;
         std::vector<std::string> Options;
         std::string Line;
+        /// The folder that the program starts from, where not the root.
+        std::string From = {};
     } cases[] = {
         {"another user's folder and save, as after a run with sudo",
          [&] {
@@ -422,6 +431,20 @@ TEST_F(Program, EndsAtOnceWithOneLineWhereItCannotWriteItsSave) {
          [] { return std::optional(Testing::Words{}); },
          {"--data-dir", tooLongStill},
          fmt::format("dollforge: cannot write in {}: File name too long\n", tooLongStill)},
+        // The lock is taken by the short path, and the saves are written by the long one that it leads to.
+        {"a short link to a deep folder",
+         [&] {
+             const bool isLaid = LayDataDir(deep, fs::perms(0755));
+             fs::create_directory_symlink(deep, link);
+             return isLaid ? std::optional(Testing::Words{}) : std::nullopt;
+         },
+         {"--data-dir", link},
+         fmt::format("dollforge: cannot write in {}: File name too long\n", deep)},
+        {"a short relative path to a deep folder",
+         [&] { return LayDataDir(deep, fs::perms(0755)) ? std::optional(Testing::Words{}) : std::nullopt; },
+         {"--data-dir", fs::path(deep).filename()},
+         fmt::format("dollforge: cannot write in {}: File name too long\n", deep),
+         fs::path(deep).parent_path()},
         // The lock is taken there for reading alone, and no save can ever be written.
         {"a read-only mount",
          [&] {
@@ -517,17 +540,17 @@ TEST_F(Program, EndsAtOnceWithOneLineWhereItCannotWriteItsSave) {
          fmt::format("dollforge: cannot replace {}/saves/save.zrn: it is immutable or append-only\n", data)},
     };
     std::vector<std::string> unmade;
-    for (const auto& [way, lay, options, line] : cases) {
+    for (const auto& [way, lay, options, line, from] : cases) {
         SCOPED_TRACE(way);
         const std::optional<Testing::Words> wrapper = lay();
         if (!wrapper) {
             unmade.push_back(way);
             continue;
         }
-        const std::string folder = options.empty() ? data : options.back();
+        const std::string folder = options.empty() ? data : (fs::path("/") / from / options.back()).string();
         const auto files = fs::exists(folder) ? Files(folder) : decltype(Files(folder)){};
         Testing::Words command = *wrapper;
-        std::ranges::copy(Command(), std::back_inserter(command));
+        std::ranges::copy(Command(from), std::back_inserter(command));
         std::ranges::copy(options, std::back_inserter(command));
         Testing::Process program(command);
         if (!program.AwaitEnd()) {

@@ -100,8 +100,12 @@ void Play(const DesktopProgram& program, const DesktopOptions& options) {
     const std::optional<FolderLock> dataLock = FolderLock::TryTake(options.DataDir, program.ReplacedFiles);
     if (!dataLock)
         throw Core::Exception("another {} is already using {}", program.Title, options.DataDir);
+    // The saves are written by the folder's canonical path, and so is every other file, so that the check is of the
+    // paths that are written: a short link, or a relative path from a deep folder, may lead to one too long for them.
+    // The folder is there, as the lock made it; a path that can't be made canonical could not name the saves either.
+    const std::string dataDir = CanonicalPath(options.DataDir);
     // The game plays only where it can keep what is played.
-    CheckReplaceable(options.DataDir, program.ReplacedFiles);
+    CheckReplaceable(dataDir, program.ReplacedFiles);
     CatchQuitSignals();
     // The game has nothing new to save before its first frame, so until then the loss of the display ends it at once:
     // Xlib would wait for ever on the lost connection, and the graphics driver would crash.
@@ -118,7 +122,7 @@ void Play(const DesktopProgram& program, const DesktopOptions& options) {
         .Device = {.Dpi = Length(Vector2(window.Width(), window.Height())) / ScreenInches, .Locale = options.Locale},
         .Seed = std::random_device()(),
         .AssetDirs = program.ExtraAssetDirs,
-        .DataDir = options.DataDir,
+        .DataDir = dataDir,
         .SettingsFile = options.SettingsFile,
         .AppVersion = program.Version};
     setup.AssetDirs.push_back(std::filesystem::read_symlink("/proc/self/exe").replace_filename("assets"));
