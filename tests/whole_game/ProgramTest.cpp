@@ -663,7 +663,8 @@ TEST_F(Program, AFileSizeLimitFailsTheWritesPastItAsAFullDiskDoes) {
     ASSERT_TRUE(DoUntilTold(Click("buy_one"), dollsCount));
     const std::string first = Terminate();
 
-    // A journal is over the limit from the start, and the check of the room for the save, at a block, is under it.
+    // A journal is over the limit from the start, and the save is under it, as is the block that the start writes to
+    // check the room for it.
     std::ofstream(DataDir() + "/journals/analytics.txt", std::ios::app) << std::string(32 << 10, 'x') << '\n';
     Start(WithFileSizeLimit(16));
     ASSERT_TRUE(DoUntilTold("key 2 " + Click("buy_one"), dollsCount));

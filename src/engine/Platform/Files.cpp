@@ -275,9 +275,9 @@ void CheckReplaceable(const std::string& folder, std::span<const std::string> fi
     // as the longest, and is no write's: theirs stay far below it. It has the form that the next lock clears away,
     // should a kill come before it is removed.
     constexpr std::uint64_t longestWrite = 10'000'000'000'000'000'000u;
-    // A disk too full for a new file's first block still takes an empty one. This is a page, the block of most file
-    // systems, and more than any keeps within its record of the file. The block that the system tells of is, over NFS,
-    // the size of its transfers, up to a megabyte.
+    // An empty file still fits on a disk with no block left, where no byte of a save does. This is a page, the block
+    // of most file systems, and more than any keeps within its record of the file. The size of a block that the system
+    // tells is, over NFS, that of its transfers, up to a megabyte.
     constexpr std::uint64_t block = 4096;
     for (const fs::path file : files) {
         const fs::path path = fs::path(folder) / file;

@@ -50,9 +50,9 @@ private:
 };
 
 /// Throws where `ReplaceFile` could not write one of `files`, paths below `folder`, with a line that names the folder
-/// or the file and the reason. It makes their folders, as the game does, writes and removes beside each the temporary
-/// file that a write makes first, as long as the file and at least a block, and looks whether a file already there may
-/// be put out of its place.
+/// or the file and the reason. It makes their folders, as the game does, writes, syncs and removes beside each the
+/// temporary file that a write makes first, as long as the file and at least a block, syncs the folder, and looks
+/// whether a file already there may be read, through a link, and put out of its place.
 void CheckReplaceable(const std::string& folder, std::span<const std::string> files);
 
 /// The absolute path, free of links and dots.
