@@ -15,6 +15,8 @@ namespace fs = std::filesystem;
 TempDir::TempDir() : _path(fs::temp_directory_path() / "dollforge-XXXXXX") {
     if (!mkdtemp(_path.data()))
         throw Core::Exception("cannot create {}", _path);
+    // As the game names its data folder: the folder of temporary files may be reached through a link.
+    _path = fs::canonical(_path);
 }
 
 TempDir::~TempDir() {

@@ -6,6 +6,7 @@
 
 #include <fcntl.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -96,6 +97,12 @@ protected:
     std::string Told() const { return _isOutputClosed ? _home.Read("dollforge/logs.txt") : _process->Output(); }
 
     void Signal(int signal) const { _process->Signal(signal); }
+
+    /// Sets the limit of a file's size of the running program, as the player's `prlimit` does.
+    void LimitFileSize(rlim_t bytes) const {
+        const rlimit limit{bytes, bytes};
+        ASSERT_EQ(prlimit(_process->Id(), RLIMIT_FSIZE, &limit, nullptr), 0) << std::strerror(errno);
+    }
 
     /// Ends the program as the system would, and gives all its output.
     std::string Terminate() {
@@ -463,6 +470,16 @@ TEST_F(Program, EndsAtOnceWithOneLineWhereItCannotWriteItsSave) {
          },
          {"--data-dir", onFullDisk},
          fmt::format("dollforge: cannot write in {}: No space left on device\n", onFullDisk)},
+        // The folder and the lock file fit, and the first block of a file does not.
+        {"a disk that is full before the first launch",
+         [&] {
+             if (!disk.Failure().empty())
+                 return std::optional<Testing::Words>();
+             disk.Fill();
+             return std::optional(Testing::Words{});
+         },
+         {"--data-dir", onFullDisk + "-new"},
+         fmt::format("dollforge: cannot write in {}-new: No space left on device\n", onFullDisk)},
         {"a file-size limit of 0",
          [&] { return LayDataDir(data, fs::perms(0755)) ? std::optional(WithFileSizeLimit(0)) : std::nullopt; },
          {},
@@ -664,10 +681,11 @@ TEST_F(Program, AFileSizeLimitFailsTheWritesPastItAsAFullDiskDoes) {
     const std::string first = Terminate();
 
     // A journal is over the limit from the start, and the save is under it, as is the block that the start writes to
-    // check the room for it.
+    // check the room for it. Then the limit comes down to a size that the save may pass, while the game plays.
     std::ofstream(DataDir() + "/journals/analytics.txt", std::ios::app) << std::string(32 << 10, 'x') << '\n';
     Start(WithFileSizeLimit(16));
     ASSERT_TRUE(DoUntilTold("key 2 " + Click("buy_one"), dollsCount));
+    LimitFileSize(512);
     const auto [exitCode, limited] = Stop();
     // A save that fits under the limit is kept; one that doesn't is the last line.
     EXPECT_THAT(exitCode, testing::AnyOf(0, 1)) << limited;

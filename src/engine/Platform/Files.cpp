@@ -1,5 +1,7 @@
 #include "engine/Platform/Files.h"
 
+#include "engine/Platform/Serializer.h"
+
 #include <fcntl.h>
 #include <linux/capability.h>
 #include <sys/file.h>
@@ -123,13 +125,13 @@ bool MayMoveAnyonesFiles() {
 }
 
 /// Throws where the game could not read `file` or a rename could not put another file in its place, for what the
-/// folder's own permission doesn't tell, and gives the bytes that it holds. The game reads it through a link, and a
+/// folder's own permission doesn't tell. The game reads it through a link, and a
 /// rename replaces the link itself. One that the game can't read it would take for none, and write over. A file that
 /// isn't there, or can't be looked at, is left to the write to tell about, and a link to nothing is no file.
-std::uint64_t CheckInPlace(const std::string& file, const struct stat& folder) {
+void CheckInPlace(const std::string& file, const struct stat& folder) {
     struct statx found {};
     if (statx(AT_FDCWD, file.c_str(), AT_SYMLINK_NOFOLLOW, STATX_TYPE | STATX_UID, &found) != 0)
-        return 0;
+        return;
     struct stat target {};
     const int unseen = stat(file.c_str(), &target) == 0 ? 0 : errno;
     if (unseen == 0 && S_ISDIR(target.st_mode))
@@ -147,7 +149,6 @@ std::uint64_t CheckInPlace(const std::string& file, const struct stat& folder) {
     if ((folder.st_mode & S_ISVTX) && found.stx_uid != geteuid() && folder.st_uid != geteuid() &&
         !MayMoveAnyonesFiles())
         throw FileError("cannot replace {}: it is another user's, in a sticky folder", file);
-    return unseen == 0 ? target.st_size : 0;
 }
 
 /// Writes `bytes` in the temporary file of `path` for the write of this number, synced as `ReplaceFile` syncs its own,
@@ -283,14 +284,15 @@ void CheckReplaceable(const std::string& folder, std::span<const std::string> fi
         const fs::path path = fs::path(folder) / file;
         const std::string where = path.parent_path();
         CreateFolder(where);
+        // The next write needs room for as much as the file holds, beside it, and never more than the game keeps.
         std::uint64_t bytes = 0;
-        struct stat folderState {};
-        if (stat(where.c_str(), &folderState) == 0)
-            bytes = CheckInPlace(path, folderState);
-        // The next write needs room for as much as the file holds, beside it.
+        if (struct stat inPlace{}; stat(path.c_str(), &inPlace) == 0 && S_ISREG(inPlace.st_mode))
+            bytes = std::min<std::uint64_t>(inPlace.st_size, MaxSerializedBytes);
         TryWrite(path, longestWrite + ++LastWrite, std::max(bytes, block));
         // A folder that may be written and entered but not read takes the write, and not the sync of its rename.
         SyncFolder(where);
+        if (struct stat folderState{}; stat(where.c_str(), &folderState) == 0)
+            CheckInPlace(path, folderState);
     }
 }
 

@@ -51,7 +51,8 @@ private:
 
 /// Throws where `ReplaceFile` could not write one of `files`, paths below `folder`, with a line that names the folder
 /// or the file and the reason. It makes their folders, as the game does, writes, syncs and removes beside each the
-/// temporary file that a write makes first, as long as the file and at least a block, syncs the folder, and looks
+/// temporary file that a write makes first, as long as the file, up to the longest that the game keeps, and at least a
+/// block, syncs the folder, and looks
 /// whether a file already there may be read, through a link, and put out of its place.
 void CheckReplaceable(const std::string& folder, std::span<const std::string> files);
 
