@@ -97,7 +97,7 @@ std::optional<EKey> ToKey(SDL_Scancode code) {
 
 DesktopWindow::DesktopWindow(const std::string& title, int width, int height, std::string lossLine)
     : _video(OpenVideo(std::move(lossLine))), _window(OpenWindow(title, width, height)),
-      _renderer(*_window, SdlRenderer::ETarget::Window, [this](const auto& present) { return Show(present); }) {
+      _renderer(*_window, SdlRenderer::ETarget::Window, [this](const auto& present) { return Present(present); }) {
     SDL_GetWindowSize(_window.get(), &_width, &_height);
     SDL_SysWMinfo system;
     SDL_VERSION(&system.version);
@@ -155,6 +155,8 @@ DesktopWindow::News DesktopWindow::Pump(int maxWaitMs) {
 /// is not the one that the process outlives the loss of: a display lost while the game waits, paused, would end the
 /// process there, as Xlib does. So the wait is on the main connection alone, which carries all that can wake the game.
 void DesktopWindow::Wait(int maxWaitMs) {
+    if (XlibErrors::IsLost())
+        return;
     SDL_SysWMinfo system;
     SDL_VERSION(&system.version);
     if (!_x11Window || !SDL_GetWindowWMInfo(_window.get(), &system)) {
@@ -266,7 +268,7 @@ void DesktopWindow::LetGoOfTheButton() {
 /// The graphics driver asks the display for the window's size as it shows a frame, and on a lost connection it draws
 /// with a size that it never got, and crashes. The display may go while the frame is made, after Pump looked, so the
 /// connection is looked at again just before, and the driver goes no further where Xlib finds it lost on the way.
-bool DesktopWindow::Show(const std::function<void()>& present) {
+bool DesktopWindow::Present(const std::function<void()>& present) {
     if (Display* const display = _x11Window && !IsGone() ? X11Display(*_window) : nullptr)
         _isDisconnected = XlibErrors::IsClosed(*display);
     return !IsGone() && XlibErrors::RunUnlessLost(present);

@@ -56,7 +56,7 @@ private:
     /// Runs `present`, which hands a frame to the graphics driver to be shown, where the display is still there, and
     /// gives whether it was shown. A connection that the server has closed, which Xlib may not have found yet, counts
     /// as the display gone from then on.
-    bool Show(const std::function<void()>& present);
+    bool Present(const std::function<void()>& present);
     /// Whether the display went away, or another program destroyed the window.
     bool IsGone() const;
     void PushMouse(InputEvent::EKind kind, int x, int y);
@@ -71,7 +71,7 @@ private:
     /// The window's id on the X display, when it is on one.
     std::optional<unsigned long> _x11Window;
     bool _isDestroyed = false;
-    /// Whether Show found that the server has closed the connection.
+    /// Whether Present found that the server has closed the connection.
     bool _isDisconnected = false;
     /// Whether SDL has yet to take in the release that LetGoOfTheButton handed it.
     bool _isReleaseSent = false;

@@ -45,11 +45,13 @@ int TellError(Display* display, XErrorEvent* error) {
 }
 
 /// Runs inside whichever call of Xlib found the loss, and in the middle of SDL's or the graphics driver's work, so it
-/// ends the process at once, or leaves word for the frame loop and does not return into the library. Once this handler
-/// returns, every call of Xlib on the connection gives nothing, and a library would read through what it got, as SDL
-/// does through the missing name of a property of the root, which a window manager that ends leaves it to look up.
-/// Xlib lets this handler not return: it has let go of its lock on the display, and holds only the lock that keeps
-/// other threads away from it, which this thread may still take. Nothing else calls into the library from then on.
+/// ends the process at once, or leaves word for the frame loop and, inside RunUnlessLost, does not return into the
+/// library. Once this handler returns, every call of Xlib on the connection gives nothing, and a library would read
+/// through what it got, as SDL does through the missing name of a property of the root, which a window manager that
+/// ends leaves it to look up. Xlib lets this handler not return: it holds the lock that keeps other threads away from
+/// the display, and its own lock on the display it has either let go of or, inside XCheckIfEvent and its kin, holds in
+/// a way that this thread passes through. So this thread may still call Xlib on it, and no other thread can. The game
+/// calls neither library on it again: it saves and ends.
 int NoteLoss(Display* display) {
     if (IsEndingAtLoss)
         EndAtLoss();
