@@ -1,5 +1,7 @@
 #include "engine/Platform/XlibErrors.h"
 
+#include "engine/Platform/Sdl.h"
+
 #include <X11/Xlib.h>
 
 #include <poll.h>
@@ -125,6 +127,9 @@ bool IsLost() {
 bool RunUnlessLost(const std::function<void()>& call) {
     if (IsConnectionLost)
         return false;
+    // What the library had made when the loss cut it short it keeps for good, which the leak checker would hold against
+    // us.
+    const Sdl::DriverCall driverCall;
     sigjmp_buf escape;
     sigjmp_buf* const outer = Escape;
     // Neither SDL nor the driver calls Xlib from a signal handler, so the mask of signals is as it was here.
