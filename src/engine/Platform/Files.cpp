@@ -125,9 +125,9 @@ bool MayMoveAnyonesFiles() {
 }
 
 /// Throws where the game could not read `file` or a rename could not put another file in its place, for what the
-/// folder's own permission doesn't tell. The game reads it through a link, and a
-/// rename replaces the link itself. One that the game can't read it would take for none, and write over. A file that
-/// isn't there, or can't be looked at, is left to the write to tell about, and a link to nothing is no file.
+/// folder's own permission doesn't tell. The game reads it through a link, and a rename replaces the link itself. One
+/// that the game can't read it would take for none, and write over. A file that isn't there, or can't be looked at, is
+/// left to the write to tell about, and a link to nothing is no file.
 void CheckInPlace(const std::string& file, const struct stat& folder) {
     struct statx found {};
     if (statx(AT_FDCWD, file.c_str(), AT_SYMLINK_NOFOLLOW, STATX_TYPE | STATX_UID, &found) != 0)
