@@ -6,6 +6,9 @@
 #include "engine/Platform/Serializer.h"
 #include "quorsaves/QuorSavesHelper.h"
 
+#include <algorithm>
+#include <regex>
+
 namespace QuorSaves {
 
 QuorSaveLoad::QuorSaveLoad(Loom::Engine& engine) : _engine(engine), _baseDirPath(QuorSavesHelper::GetPath(engine)) {}
@@ -19,11 +22,24 @@ void QuorSaveLoad::SetTarget(const QuorSaveTarget& target) {
     _currBackupFilePath = folder + "/b_" + target.FileName;
 }
 
-ELoadResult QuorSaveLoad::TryLoad(const Decoder& decode, std::string& log) const {
+ELoadResult QuorSaveLoad::TryLoad(const Decoder& decode, std::string& log, bool isKeepingUnread) {
+    if (_unreadFilePath == _currMainFilePath)
+        _unreadFilePath.reset();
     const auto attempt = [&](std::string_view name, const std::string& path) {
         const bool exists = Loom::FileExists(path);
         log += fmt::format("{}{}; ", exists ? "" : "no ", name);
-        return exists && TryLoadFile(path, decode, log);
+        if (!exists || TryLoadFile(path, decode, log))
+            return exists;
+        if (path == _currMainFilePath) {
+            _unreadFilePath = path;
+            if (isKeepingUnread)
+                try {
+                    KeepUnread(log);
+                } catch (const Loom::FileError& error) {
+                    log += fmt::format("not kept: {}; ", error.what());
+                }
+        }
+        return false;
     };
 
     if (IsMainExist() && IsBackupExist() && IsBackupNewer()) {
@@ -64,6 +80,11 @@ bool QuorSaveLoad::TrySaveBackup(const Encoder& encode, std::string& log) {
 
 bool QuorSaveLoad::TrySaveFile(const std::string& filePath, const Encoder& encode, std::string& log) {
     try {
+        // A move that failed only to sync the folder has left nothing in the way.
+        if (filePath == _unreadFilePath && !Loom::FileExists(filePath))
+            _unreadFilePath.reset();
+        if (filePath == _unreadFilePath)
+            KeepUnread(log);
         Loom::ReplaceFile(filePath, encode());
     } catch (const std::exception& error) {
         log += fmt::format("fail: {};", error.what());
@@ -74,6 +95,50 @@ bool QuorSaveLoad::TrySaveFile(const std::string& filePath, const Encoder& encod
     _engine.Prefs().SetInt(PpSaveFileCreated, 1);
     log += "success;";
     return true;
+}
+
+void QuorSaveLoad::KeepUnread(std::string& log) {
+    const std::string& file = _unreadFilePath.value();
+    const std::string folder = file.substr(0, file.rfind('/'));
+    const std::string name = file.substr(folder.size() + 1);
+    // The device's calendar time may be anything. Within these years the stamp has the form that is looked for, and
+    // the order of the stamps is that of the times.
+    constexpr double lastSecondOfYear9999 = 253'402'300'799;
+    std::string stamp = Loom::FormatUtc(std::clamp(_engine.Clock().UnixSeconds(), 0.0, lastSecondOfYear9999));
+    std::erase_if(stamp, [](char c) { return c == '-' || c == ':'; });
+
+    // The kept files of this name, by their stamps and numbers: `<file>.unread-<stamp>`, then `-2`, `-3` and on.
+    static const std::regex form(R"((\d{8}T\d{6}Z)(?:-([2-9]|[1-9]\d{1,8}))?)");
+    const std::string prefix = name + ".unread-";
+    std::vector<std::pair<std::string, long long>> kept;
+    for (const std::string& other : Loom::FolderNames(folder))
+        if (std::smatch parts; other.starts_with(prefix) &&
+                               std::regex_match(other.cbegin() + Core::Count(prefix), other.cend(), parts, form))
+            kept.emplace_back(parts[1], parts[2].matched ? std::stoll(parts[2]) : 1);
+    std::ranges::sort(kept);
+    const auto keptName = [&](const std::pair<std::string, long long>& key) {
+        return fmt::format("{}/{}.unread-{}{}", folder, name, key.first,
+                           key.second == 1 ? "" : fmt::format("-{}", key.second));
+    };
+    std::pair<std::string, long long> mine{stamp, 1};
+    while (std::ranges::binary_search(kept, mine))
+        ++mine.second;
+    Loom::MoveFile(file, keptName(mine));
+    _unreadFilePath.reset();
+    log += fmt::format("kept as {}; ", keptName(mine));
+
+    // A loop of failed loads fills no disk. The first files kept hold the games that were lost first, and are the
+    // likeliest to be the player's own: the latest of the others goes.
+    while (Core::Count(kept) >= MaxUnreadKept) {
+        const std::string removed = keptName(kept.back());
+        kept.pop_back();
+        try {
+            Loom::RemoveFile(removed);
+            log += fmt::format("removed {}; ", removed);
+        } catch (const Loom::FileError& error) {
+            log += fmt::format("{}; ", error.what());
+        }
+    }
 }
 
 bool QuorSaveLoad::ShouldAnySaveExist() const {

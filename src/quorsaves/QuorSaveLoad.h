@@ -3,6 +3,7 @@
 #include "quorsaves/QuorSaveModel.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace Loom {
@@ -35,7 +36,12 @@ public:
     void SetTarget(const QuorSaveTarget& target);
 
     /// Tries the newer file, then the other. Each of these operations appends what happened to `log`.
-    ELoadResult TryLoad(const Decoder& decode, std::string& log) const;
+    ///
+    /// A main file that fails to load is never written over: the player, or whoever helps them, may yet get their game
+    /// back from it. It is moved aside, in its folder, as `<file>.unread-<UTC time>`, with `-2`, `-3` and on after the
+    /// time where that is taken: at once where `isKeepingUnread`, else by the next write of the main file, which fails
+    /// where the move does. Of the files kept so, the first few stay, and each new one takes the place of the latest.
+    ELoadResult TryLoad(const Decoder& decode, std::string& log, bool isKeepingUnread = false);
     /// A write that fails leaves the former file whole.
     bool TrySaveMain(const Encoder& encode, std::string& log);
     bool TrySaveBackup(const Encoder& encode, std::string& log);
@@ -47,14 +53,21 @@ public:
     /// Both files must exist.
     bool IsBackupNewer() const;
 
+    /// How many files that failed to load are kept at most, in each folder.
+    static constexpr int MaxUnreadKept = 5;
+
 private:
     static bool TryLoadFile(const std::string& filePath, const Decoder& decode, std::string& log);
     bool TrySaveFile(const std::string& filePath, const Encoder& encode, std::string& log);
+    /// Moves the unread file aside; throws where it can't.
+    void KeepUnread(std::string& log);
 
     Loom::Engine& _engine;
     std::string _baseDirPath;
     std::string _currMainFilePath;
     std::string _currBackupFilePath;
+    /// A main file that failed to load and still lies in its place.
+    std::optional<std::string> _unreadFilePath;
 };
 
 } // namespace QuorSaves

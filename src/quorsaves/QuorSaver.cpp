@@ -8,7 +8,7 @@ namespace QuorSaves {
 
 ELoadResult QuorSaver::LoadWith(const QuorSaveLoad::Decoder& decode, std::string& log) {
     _saveLoad.SetTarget({.FileName = SaveFileName});
-    const ELoadResult result = _saveLoad.TryLoad(decode, log);
+    const ELoadResult result = _saveLoad.TryLoad(decode, log, true);
     const bool isExpected = result == ELoadResult::MainLoaded || result == ELoadResult::NoSaves;
     (isExpected ? EvLogInfo : EvLogError).Raise(fmt::format("load; {}; {}", Core::EnumName(result), log));
     return result;

@@ -54,12 +54,16 @@ TEST(Serializer, AMissingFieldKeepsItsDefaultAndAnUnknownOneIsPassedOver) {
 }
 
 TEST(Serializer, RefusesHostileBytes) {
+    const std::string army = Serialize(FullArmy());
     const std::pair<std::string, std::string> cases[] = {
         {std::string(500'000, '\x91'), "nested too deeply"},
         {std::string(MaxSerializedBytes + 1, '\x00'), "too large"},
         {"\xdd\xff\xff\xff\xff", "cut short"},
         {"\xdb\xff\xff\xff\xff", "cut short"},
-        {"\x80\x80", "damaged"},
+        {"\x81\xc1", "damaged"},
+        // A whole value, and more.
+        {"\x80\x80", "the data ends at byte 1 of 2"},
+        {army + "\x80\x80\x80", fmt::format("the data ends at byte {} of {}", army.size(), army.size() + 3)},
         {"\x81\xa4Wave\xa1x", "expected integer"},
         {"\x81\xa4Wave\xcf\xff\xff\xff\xff\xff\xff\xff\xff", "too large an integer"},
         {"\x81\xa5Slots\x91\x81\xa3Pos\x91\x00"s, "expected two numbers"},

@@ -1,3 +1,4 @@
+#include "engine/Platform/Files.h"
 #include "support/Desktop.h"
 #include "support/FileAttributes.h"
 #include "support/game/GameDriver.h"
@@ -283,6 +284,58 @@ TEST_F(Program, ADollBoughtBeforeSigtermIsThereAtTheNextStart) {
     EXPECT_TRUE(std::filesystem::exists(DataDir() + "/notes.1-1.tmp"));
     EXPECT_EQ(NumberAt(second, second.find(dollsCount)), NumberAt(first, first.rfind(dollsCount)) + 1);
     EXPECT_THAT(second, Not(HasSubstr("firstlaunch")));
+}
+
+TEST_F(Program, ASaveThatCannotBeReadIsKeptAsideAndTheNewGameSavedBesideIt) {
+    namespace fs = std::filesystem;
+    constexpr std::string_view dollsCount = "units_left: ";
+    Start();
+    ASSERT_TRUE(DoUntilTold(Click("consent_splash/confirm"), "action: firstlaunch"));
+    ASSERT_TRUE(DoUntilTold(Click("buy_one"), dollsCount));
+    Terminate();
+    const std::string saves = DataDir() + "/saves";
+    const std::string save = Loom::ReadFile(saves + "/save.zrn", 1 << 20);
+
+    // Each lost game keeps a file of its own, beside those of the games lost before it.
+    const struct {
+        const char* Damage;
+        std::string Bytes;
+        std::string Reason;
+    } damages[] = {
+        {"bytes after its end", save + std::string(3000, 'x'),
+         fmt::format("the data ends at byte {} of {}", save.size(), save.size() + 3000)},
+        {"more than a save may hold", save + std::string(1'100'000, 'x'),
+         fmt::format("cannot read {}/save.zrn: File too large", saves)},
+        {"invalid at its start", "\xc1\xc1\xc1\xc1" + save.substr(4), "the data is damaged or cut short at byte 1"},
+        {"cut short", save.substr(0, save.size() / 2), "the data is damaged or cut short at byte "},
+    };
+    std::map<std::string, std::string> kept;
+    for (const auto& [damage, bytes, reason] : damages) {
+        SCOPED_TRACE(damage);
+        std::ofstream(saves + "/save.zrn", std::ios::binary | std::ios::trunc) << bytes;
+        Start();
+        ASSERT_TRUE(DoUntilTold(Click("buy_one"), dollsCount));
+        const std::string told = Terminate();
+        EXPECT_THAT(told, HasSubstr("load; MainFailedBackupFailed; main; fail: " + reason));
+        EXPECT_THAT(told, HasSubstr("; no backup; saves lost"));
+
+        std::vector<std::string> added;
+        for (const fs::directory_entry& entry : fs::directory_iterator(saves))
+            if (const std::string name = entry.path().filename(); name != "save.zrn" && !kept.contains(name))
+                added.push_back(name);
+        ASSERT_EQ(added.size(), 1u) << testing::PrintToString(added);
+        EXPECT_THAT(added[0], testing::MatchesRegex(R"(save\.zrn\.unread-[0-9]{8}T[0-9]{6}Z)"));
+        EXPECT_THAT(told, HasSubstr(fmt::format("; kept as {}/{}; ", saves, added[0])));
+        kept[added[0]] = bytes;
+
+        // The new game is saved in its place, and is the one that the next start plays.
+        EXPECT_NE(Loom::ReadFile(saves + "/save.zrn", 1 << 20), bytes);
+        Start();
+        ASSERT_TRUE(DoUntilTold("key 2 " + Click("buy_one"), dollsCount));
+        EXPECT_THAT(Terminate(), HasSubstr("load; MainLoaded; main; success; "));
+    }
+    for (const auto& [name, bytes] : kept)
+        EXPECT_TRUE(Loom::ReadFile(saves + '/' + name, 2 << 20) == bytes) << name << " is no longer what it was";
 }
 
 TEST_F(Program, ADollBoughtWithTheStandardStreamsClosedIsThereAtTheNextStart) {

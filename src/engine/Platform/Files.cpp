@@ -226,6 +226,34 @@ void RenameFile(const std::string& from, const std::string& to) {
         Fail("replace", to, error);
 }
 
+void MoveFile(const std::string& from, const std::string& to) {
+    int failure = renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0 ? 0 : errno;
+    // Some file systems, NFS among them, can't rename without replacing. There a look comes first: only the game
+    // writes in its folders.
+    if (failure == EINVAL || failure == ENOSYS) {
+        struct stat taken {};
+        failure = lstat(to.c_str(), &taken) == 0 ? EEXIST : rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+    }
+    if (failure != 0)
+        throw FileError("cannot move {} to {}: {}", from, to, std::generic_category().message(failure));
+    SyncFolder(fs::path(to).parent_path());
+}
+
+void RemoveFile(const std::string& path) {
+    if (unlink(path.c_str()) != 0)
+        Fail("remove", path, {errno, std::generic_category()});
+}
+
+std::vector<std::string> FolderNames(const std::string& folder) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (auto entry = fs::directory_iterator(folder, error); !error && entry != fs::end(entry); entry.increment(error))
+        names.push_back(entry->path().filename());
+    if (error)
+        Fail("read", folder, error);
+    return names;
+}
+
 bool FileExists(const std::string& path) {
     std::error_code ignored;
     return fs::is_regular_file(path, ignored);

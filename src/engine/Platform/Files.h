@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace Loom {
 
@@ -22,6 +23,12 @@ void ReplaceFile(const std::string& path, std::string_view content);
 /// Adds to the end of a file, creating it when missing, and returns its new size.
 std::size_t AppendToFile(const std::string& path, std::string_view content);
 void RenameFile(const std::string& from, const std::string& to);
+/// Gives a file a new name that nothing has yet, a link to nothing included, and syncs the folder, so that the new name
+/// lasts. Both names are in one folder.
+void MoveFile(const std::string& from, const std::string& to);
+void RemoveFile(const std::string& path);
+/// The names of what a folder holds, in no set order.
+std::vector<std::string> FolderNames(const std::string& folder);
 
 /// Whether there is a file, not a folder, at `path`.
 bool FileExists(const std::string& path);

@@ -12,21 +12,26 @@ using Tree = nlohmann::json;
 /// A first pass that builds nothing. The library's reader recurses, so deep nesting would overflow the stack.
 class SoundnessCheck final : public Tree::json_sax_t {
 public:
+    explicit SoundnessCheck(std::size_t size) : _size(size) {}
+
     bool start_object(std::size_t) override { return Enter(); }
     bool start_array(std::size_t) override { return Enter(); }
     bool end_object() override { return Leave(); }
     bool end_array() override { return Leave(); }
 
-    bool null() override { return true; }
-    bool boolean(bool) override { return true; }
-    bool number_integer(number_integer_t) override { return true; }
-    bool number_unsigned(number_unsigned_t) override { return true; }
-    bool number_float(number_float_t, const string_t&) override { return true; }
-    bool string(string_t&) override { return true; }
-    bool binary(binary_t&) override { return true; }
+    bool null() override { return Value(); }
+    bool boolean(bool) override { return Value(); }
+    bool number_integer(number_integer_t) override { return Value(); }
+    bool number_unsigned(number_unsigned_t) override { return Value(); }
+    bool number_float(number_float_t, const string_t&) override { return Value(); }
+    bool string(string_t&) override { return Value(); }
+    bool binary(binary_t&) override { return Value(); }
     bool key(string_t&) override { return true; }
 
+    /// The reader tells the byte that it could not take, counted from 1.
     bool parse_error(std::size_t position, const std::string&, const Tree::exception&) override {
+        if (_isWhole)
+            throw SerializerError("the data ends at byte {} of {}", position - 1, _size);
         throw SerializerError("the data is damaged or cut short at byte {}", position);
     }
 
@@ -41,10 +46,18 @@ private:
 
     bool Leave() {
         --_depth;
+        return Value();
+    }
+
+    /// A value outside any other is the whole of the data.
+    bool Value() {
+        _isWhole = _depth == 0;
         return true;
     }
 
+    std::size_t _size;
     int _depth = 0;
+    bool _isWhole = false;
 };
 
 void CheckSize(std::string_view bytes) {
@@ -108,7 +121,7 @@ PackedWriter PackedWriter::AddMember(std::string_view name) {
 
 void PackedReader::Unpack(std::string_view bytes, const std::function<void(PackedReader)>& read) {
     CheckSize(bytes);
-    SoundnessCheck check;
+    SoundnessCheck check(bytes.size());
     Tree::sax_parse(bytes, &check, Tree::input_format_t::msgpack);
     const Tree root = Tree::from_msgpack(bytes);
     read(PackedReader(&root));
