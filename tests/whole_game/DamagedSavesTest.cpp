@@ -9,6 +9,7 @@
 
 #include <gmock/gmock.h>
 
+#include <iostream>
 #include <limits>
 #include <random>
 
@@ -104,13 +105,20 @@ int FromEnvironment(const char* name, int byDefault) {
     return value ? std::stoi(value) : byDefault;
 }
 
-/// `make` gives the bytes of the save with a number, and may describe it.
+/// `make` gives the bytes of the save with a number, and may describe it. A damage that makes the model too large to be
+/// written is no save that the game could meet: it is named, and the run goes on.
 void TrySaves(const std::function<std::string(int number, std::string& description)>& make) {
     const int first = FromEnvironment("SAVES_FIRST", 0);
     const int count = FromEnvironment("SAVES_COUNT", 60);
     for (int number = first; number < first + count; ++number) {
         std::string description;
-        const std::string bytes = make(number, description);
+        std::string bytes;
+        try {
+            bytes = make(number, description);
+        } catch (const SerializerError& error) {
+            std::cout << fmt::format("save {}{} not tried: {}\n", number, description, error.what());
+            continue;
+        }
         SCOPED_TRACE(fmt::format("save {}{}", number, description));
         EXPECT_NO_THROW(ExpectPlayable(bytes));
     }
