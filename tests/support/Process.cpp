@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <thread>
 
 namespace Testing {
@@ -18,6 +20,30 @@ namespace {
 
 int ExitCode(int status) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+/// Whether every thread of the process has begun to exit. What is left then is the system's, which frees its memory:
+/// under the address sanitizer, whose shadow maps terabytes, that alone takes seconds on a busy machine.
+bool IsExiting(int id) {
+    // The kernel's mark of a thread on its way out, which it shows among the flags of the thread's state.
+    constexpr unsigned long exitingFlag = 0x4;
+    int threads = 0;
+    std::error_code error;
+    for (auto entry = std::filesystem::directory_iterator(fmt::format("/proc/{}/task", id), error);
+         !error && entry != std::filesystem::end(entry); entry.increment(error)) {
+        std::string state;
+        std::getline(std::ifstream(entry->path() / "stat"), state);
+        // The thread's name, in brackets, may hold any character: its flags are the seventh field after it.
+        std::istringstream fields(state.substr(std::min(state.rfind(')'), state.size())));
+        std::string skipped;
+        unsigned long flags = 0;
+        for (int field = 0; field < 7; ++field)
+            fields >> skipped;
+        if (!(fields >> flags) || !(flags & exitingFlag))
+            return false;
+        ++threads;
+    }
+    return !error && threads > 0;
 }
 
 } // namespace
@@ -70,9 +96,12 @@ void Process::Signal(int signal) const {
 
 bool Process::AwaitEnd(std::chrono::steady_clock::duration limit) {
     for (const auto end = std::chrono::steady_clock::now() + limit;
-         !_exitCode && std::chrono::steady_clock::now() < end; std::this_thread::sleep_for(10ms))
+         !_exitCode && std::chrono::steady_clock::now() < end; std::this_thread::sleep_for(10ms)) {
         if (int status = 0; waitpid(_id, &status, WNOHANG) == _id)
             _exitCode = ExitCode(status);
+        else if (IsExiting(_id))
+            return true;
+    }
     return _exitCode.has_value();
 }
 

@@ -107,8 +107,10 @@ protected:
 
     /// Ends the program as the system would, and gives all its output.
     std::string Terminate() {
+        const Clock::time_point start = Clock::now();
         _process->Signal(SIGTERM);
         EXPECT_EQ(_process->Finish(), 0) << Told();
+        _slowestEnd = std::max(_slowestEnd, Clock::now() - start);
         return Told();
     }
 
@@ -152,7 +154,9 @@ protected:
         const Clock::time_point start = Clock::now();
         Start();
         EXPECT_TRUE(_process->Await(text)) << Told();
-        return Clock::now() - start;
+        const Clock::duration taken = Clock::now() - start;
+        _slowestStart = std::max(_slowestStart, taken);
+        return taken;
     }
 
     /// From now on every display has the window manager that `windowManager` runs.
@@ -162,15 +166,21 @@ protected:
     }
 
     /// Ends the display, as a logout does where a window manager runs: it ends first, and the server `after` it. Gives
-    /// the program's exit code, or none where it does not end within 5 s, and all its output. One that does not end is
+    /// the program's exit code, or none where it does not end in time, and all its output. One that does not end is
     /// killed. The next start is on a new display.
+    ///
+    /// The game finds the loss once the frame under way is done, the long one that loads the save and the scene at
+    /// worst, and then saves and ends. On a slow or busy machine, as under the sanitizers, that frame alone takes
+    /// seconds. So the bound is held to what this machine took for the same work in this test: twice the slowest
+    /// start until it told that the game plays, and the slowest end at a signal, with 5 s to spare. The system's
+    /// freeing of the ended program's memory, seconds more under the address sanitizer, is not within it.
     std::pair<std::optional<int>, std::string> EndTheDisplay(Clock::duration after = 0s) {
         if (_windowManager.empty())
             _desktop->End();
         else
             _desktop->LogOut(after);
         std::optional<int> exitCode;
-        if (_process->AwaitEnd(5s))
+        if (_process->AwaitEnd(5s + 2 * (_slowestStart + _slowestEnd)))
             exitCode = _process->Finish();
         else
             _process->Signal(SIGKILL);
@@ -220,6 +230,9 @@ private:
     Testing::TempDir _home;
     std::optional<Testing::Process> _process;
     bool _isOutputClosed = false;
+    /// The longest that a start took to tell what it was waited for, and an end at a signal, in this test.
+    Clock::duration _slowestStart = 0s;
+    Clock::duration _slowestEnd = 0s;
 };
 
 /// Every file below a folder, with its size and when it was last written.
@@ -824,7 +837,7 @@ TEST_P(ProgramUnderAWindowManager, ALogoutWhileTheGamePlaysOrStartsEndsItSaved) 
     // has yet to save, and the next round's start has it.
     for (const Clock::duration after : {0ms, 0ms, 0ms, 1ms, 2ms, 3ms, 5ms, 8ms, 12ms, 20ms}) {
         SCOPED_TRACE(fmt::format("the server ends {} ms after the window manager", after / 1ms));
-        Start();
+        StartUntilTold("action: launch");
         ASSERT_TRUE(DoUntilTold("key 2 " + Click("buy_one"), dollsCount));
         const auto [exitCode, output] = EndTheDisplay(after);
         EXPECT_EQ(NumberAt(output, output.find(dollsCount)), NumberAt(before, before.rfind(dollsCount)) + 1);
