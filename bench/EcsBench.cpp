@@ -1,6 +1,9 @@
+#include "Sections.h"
 #include "quorframework/Quor.h"
 
 #include <benchmark/benchmark.h>
+#include <fmt/core.h>
+#include <valgrind/callgrind.h>
 
 namespace {
 
@@ -35,21 +38,49 @@ struct World {
     }
 };
 
-/// Times `pass` and reports the time for each of the `items` it handles.
-template <class Pass>
-void Measure(benchmark::State& state, const char* counter, int items, Pass pass) {
-    for (auto _ : state) {
-        pass();
-        benchmark::ClobberMemory();
-    }
-    state.counters[counter] =
-        benchmark::Counter(items, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-}
+/// Times `pass` in google benchmark's loop, and reports the time for each of the `items` it handles.
+class Timer {
+public:
+    explicit Timer(benchmark::State& state) : _state(state) {}
 
-void EcsWalkFilterAndGetTwo(benchmark::State& state) {
+    template <class Pass>
+    void operator()(const char* counter, int items, Pass pass) const {
+        for (auto _ : _state) {
+            pass();
+            benchmark::ClobberMemory();
+        }
+        _state.counters[counter] =
+            benchmark::Counter(items, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    }
+
+private:
+    benchmark::State& _state;
+};
+
+/// Runs `pass` once, which grows every array to the size that it keeps, then a fixed number of times with callgrind
+/// collecting, and prints how many items those passes handled. So callgrind counts the instructions of whole passes,
+/// and nothing of the setup, the same in every run. Outside valgrind, the toggles do nothing.
+class Counter {
+public:
+    template <class Pass>
+    void operator()(const char*, int items, Pass pass) const {
+        constexpr int Passes = 10;
+        pass();
+        CALLGRIND_TOGGLE_COLLECT;
+        for (int i = 0; i < Passes; ++i) {
+            pass();
+            benchmark::ClobberMemory();
+        }
+        CALLGRIND_TOGGLE_COLLECT;
+        fmt::print("{}\n", Passes * items);
+    }
+};
+
+template <class Measure>
+void EcsWalkFilterAndGetTwo(Measure measure) {
     World world;
     world.CreateMovers();
-    Measure(state, "per_entity", EntityCount, [&] {
+    measure("per_entity", EntityCount, [&] {
         for (QuorEnt ent : world.Movers) {
             PosComp& pos = world.Positions.Get(ent);
             const VelComp& vel = world.Velocities.Get(ent);
@@ -59,10 +90,11 @@ void EcsWalkFilterAndGetTwo(benchmark::State& state) {
     });
 }
 
-void EcsWalkAllPairs(benchmark::State& state) {
+template <class Measure>
+void EcsWalkAllPairs(Measure measure) {
     World world;
     world.CreateMovers();
-    Measure(state, "per_pair", EntityCount * EntityCount, [&] {
+    measure("per_pair", EntityCount * EntityCount, [&] {
         int overlaps = 0;
         for (QuorEnt a : world.Movers) {
             const PosComp& pos = world.Positions.Get(a);
@@ -73,10 +105,11 @@ void EcsWalkAllPairs(benchmark::State& state) {
     });
 }
 
-void EcsAddAndRemoveComponent(benchmark::State& state) {
+template <class Measure>
+void EcsAddAndRemoveComponent(Measure measure) {
     World world;
     world.CreateMovers();
-    Measure(state, "per_entity", EntityCount, [&] {
+    measure("per_entity", EntityCount, [&] {
         for (QuorEnt ent : world.Ents)
             world.Velocities.Remove(ent);
         for (QuorEnt ent : world.Ents)
@@ -84,21 +117,23 @@ void EcsAddAndRemoveComponent(benchmark::State& state) {
     });
 }
 
-void EcsCreateAndDestroyEntity(benchmark::State& state) {
+template <class Measure>
+void EcsCreateAndDestroyEntity(Measure measure) {
     World world;
-    Measure(state, "per_entity", EntityCount, [&] {
+    measure("per_entity", EntityCount, [&] {
         world.CreateMovers();
         for (QuorEnt ent : world.Ents)
             world.Ecs.DestroyEnt(ent);
     });
 }
 
-void PlainLoopOverTwoArrays(benchmark::State& state) {
+template <class Measure>
+void PlainLoopOverTwoArrays(Measure measure) {
     std::vector<PosComp> positions(EntityCount);
     std::vector<VelComp> velocities(EntityCount);
     benchmark::DoNotOptimize(positions.data());
     benchmark::DoNotOptimize(velocities.data());
-    Measure(state, "per_entity", EntityCount, [&] {
+    measure("per_entity", EntityCount, [&] {
         for (int i = 0; i < EntityCount; ++i) {
             positions[i].X += velocities[i].X;
             positions[i].Y += velocities[i].Y;
@@ -107,7 +142,8 @@ void PlainLoopOverTwoArrays(benchmark::State& state) {
 }
 
 /// The reads of a walk over this ECS's layout without its checks: a list of handles, and an index into each array.
-void PlainLoopThroughIndexes(benchmark::State& state) {
+template <class Measure>
+void PlainLoopThroughIndexes(Measure measure) {
     std::vector<QuorEnt> ents(EntityCount);
     std::vector<int> positionIdxs(EntityCount);
     std::vector<int> velocityIdxs(EntityCount);
@@ -122,7 +158,7 @@ void PlainLoopThroughIndexes(benchmark::State& state) {
     benchmark::DoNotOptimize(velocityIdxs.data());
     benchmark::DoNotOptimize(positions.data());
     benchmark::DoNotOptimize(velocities.data());
-    Measure(state, "per_entity", EntityCount, [&] {
+    measure("per_entity", EntityCount, [&] {
         for (const QuorEnt ent : ents) {
             PosComp& pos = positions[positionIdxs[ent.Id]];
             const VelComp& vel = velocities[velocityIdxs[ent.Id]];
@@ -135,7 +171,8 @@ void PlainLoopThroughIndexes(benchmark::State& state) {
 /// The writes of adding and removing a component without this ECS's checks, free list and filter: a sparse set, that
 /// is, a dense array of components with their handles and an index from each id into it. Erasing moves the last into
 /// the gap.
-void PlainSparseSetInsertAndErase(benchmark::State& state) {
+template <class Measure>
+void PlainSparseSetInsertAndErase(Measure measure) {
     std::vector<QuorEnt> ents(EntityCount);
     std::vector<int> idxs(EntityCount);
     std::vector<QuorEnt> denseEnts(EntityCount);
@@ -162,7 +199,7 @@ void PlainSparseSetInsertAndErase(benchmark::State& state) {
     benchmark::DoNotOptimize(idxs.data());
     benchmark::DoNotOptimize(denseEnts.data());
     benchmark::DoNotOptimize(velocities.data());
-    Measure(state, "per_entity", EntityCount, [&] {
+    measure("per_entity", EntityCount, [&] {
         for (const QuorEnt ent : ents)
             erase(ent);
         for (const QuorEnt ent : ents)
@@ -170,12 +207,41 @@ void PlainSparseSetInsertAndErase(benchmark::State& state) {
     });
 }
 
-BENCHMARK(EcsWalkFilterAndGetTwo);
-BENCHMARK(EcsWalkAllPairs);
-BENCHMARK(EcsAddAndRemoveComponent);
-BENCHMARK(EcsCreateAndDestroyEntity);
-BENCHMARK(PlainLoopOverTwoArrays);
-BENCHMARK(PlainLoopThroughIndexes);
-BENCHMARK(PlainSparseSetInsertAndErase);
+/// A benchmark by its name, measured one way or the other.
+template <class Measure>
+struct Benchmark {
+    std::string_view Name;
+    void (*Run)(Measure);
+};
+
+template <class Measure>
+constexpr Benchmark<Measure> Benchmarks[]{
+    {"EcsWalkFilterAndGetTwo", EcsWalkFilterAndGetTwo},
+    {"EcsWalkAllPairs", EcsWalkAllPairs},
+    {"EcsAddAndRemoveComponent", EcsAddAndRemoveComponent},
+    {"EcsCreateAndDestroyEntity", EcsCreateAndDestroyEntity},
+    {"PlainLoopOverTwoArrays", PlainLoopOverTwoArrays},
+    {"PlainLoopThroughIndexes", PlainLoopThroughIndexes},
+    {"PlainSparseSetInsertAndErase", PlainSparseSetInsertAndErase},
+};
+
+// Google benchmark knows each of them by name from the start, as its own macro would register them.
+[[maybe_unused]] const bool isRegistered = [] {
+    for (const Benchmark<Timer>& timed : Benchmarks<Timer>)
+        benchmark::RegisterBenchmark(timed.Name.data(),
+                                     [run = timed.Run](benchmark::State& state) { run(Timer(state)); });
+    return true;
+}();
 
 } // namespace
+
+namespace Bench {
+
+void CountEcsPasses(std::string_view name) {
+    for (const Benchmark<Counter>& counted : Benchmarks<Counter>)
+        if (counted.Name == name)
+            return counted.Run(Counter());
+    throw Core::Exception("there is no benchmark {}", name);
+}
+
+} // namespace Bench

@@ -14,7 +14,14 @@ int Run(int argc, char** argv) {
     std::vector<std::string> chosen;
     CLI::App parser("Measures the game and prints each figure beside its target.", "bench");
     parser.add_option("sections", chosen, "Runs only these")->check(CLI::IsMember(sections));
+    std::string counted;
+    parser.add_option("--count-ecs", counted)->group("");
     CLI11_PARSE(parser, argc, argv);
+
+    if (!counted.empty()) {
+        CountEcsPasses(counted);
+        return 0;
+    }
 
     Table table;
     for (const auto& [name, measure] : sections)

@@ -13,6 +13,8 @@ find_package(CLI11 REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 find_package(X11 REQUIRED)
+# The bench counts instructions with callgrind, whose requests come with valgrind.
+find_path(VALGRIND_INCLUDE_DIR valgrind/callgrind.h REQUIRED)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf)
 pkg_check_modules(RSVG REQUIRED IMPORTED_TARGET librsvg-2.0)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
