@@ -23,18 +23,17 @@ void QuorSaveLoad::SetTarget(const QuorSaveTarget& target) {
 }
 
 ELoadResult QuorSaveLoad::TryLoad(const Decoder& decode, std::string& log, bool isKeepingUnread) {
-    if (_unreadFilePath == _currMainFilePath)
-        _unreadFilePath.reset();
+    _unreadFilePaths.erase(_currMainFilePath);
     const auto attempt = [&](std::string_view name, const std::string& path) {
         const bool exists = Loom::FileExists(path);
         log += fmt::format("{}{}; ", exists ? "" : "no ", name);
         if (!exists || TryLoadFile(path, decode, log))
             return exists;
         if (path == _currMainFilePath) {
-            _unreadFilePath = path;
+            _unreadFilePaths.insert(path);
             if (isKeepingUnread)
                 try {
-                    KeepUnread(log);
+                    KeepUnread(path, log);
                 } catch (const Loom::FileError& error) {
                     log += fmt::format("not kept: {}; ", error.what());
                 }
@@ -81,10 +80,10 @@ bool QuorSaveLoad::TrySaveBackup(const Encoder& encode, std::string& log) {
 bool QuorSaveLoad::TrySaveFile(const std::string& filePath, const Encoder& encode, std::string& log) {
     try {
         // A move that failed only to sync the folder has left nothing in the way.
-        if (filePath == _unreadFilePath && !Loom::FileExists(filePath))
-            _unreadFilePath.reset();
-        if (filePath == _unreadFilePath)
-            KeepUnread(log);
+        if (_unreadFilePaths.contains(filePath) && !Loom::FileExists(filePath))
+            _unreadFilePaths.erase(filePath);
+        if (_unreadFilePaths.contains(filePath))
+            KeepUnread(filePath, log);
         Loom::ReplaceFile(filePath, encode());
     } catch (const std::exception& error) {
         log += fmt::format("fail: {};", error.what());
@@ -97,8 +96,7 @@ bool QuorSaveLoad::TrySaveFile(const std::string& filePath, const Encoder& encod
     return true;
 }
 
-void QuorSaveLoad::KeepUnread(std::string& log) {
-    const std::string& file = _unreadFilePath.value();
+void QuorSaveLoad::KeepUnread(const std::string& file, std::string& log) {
     const std::string folder = file.substr(0, file.rfind('/'));
     const std::string name = file.substr(folder.size() + 1);
     // The device's calendar time may be anything. Within these years the stamp has the form that is looked for, and
@@ -120,12 +118,24 @@ void QuorSaveLoad::KeepUnread(std::string& log) {
         return fmt::format("{}/{}.unread-{}{}", folder, name, key.first,
                            key.second == 1 ? "" : fmt::format("-{}", key.second));
     };
+    // The names keep the order of the moves, which the pruning below takes for the order of the losses: where the
+    // clock has gone back since the latest file kept, the new one takes that file's time, with the next number.
+    constexpr long long largestNumber = 999'999'999;
     std::pair<std::string, long long> mine{stamp, 1};
+    if (!kept.empty() && mine < kept.back() && kept.back().second < largestNumber)
+        mine = {kept.back().first, kept.back().second + 1};
     while (std::ranges::binary_search(kept, mine))
         ++mine.second;
-    Loom::MoveFile(file, keptName(mine));
-    _unreadFilePath.reset();
-    log += fmt::format("kept as {}; ", keptName(mine));
+    try {
+        Loom::MoveFile(file, keptName(mine));
+        log += fmt::format("kept as {}; ", keptName(mine));
+    } catch (const Loom::FileError& error) {
+        // The rename may be done, and only the sync of the folder failed.
+        if (Loom::FileExists(file) || !Loom::FileExists(keptName(mine)))
+            throw;
+        log += fmt::format("kept as {}, unsynced: {}; ", keptName(mine), error.what());
+    }
+    _unreadFilePaths.erase(file);
 
     // A loop of failed loads fills no disk. The first files kept hold the games that were lost first, and are the
     // likeliest to be the player's own: the latest of the others goes.

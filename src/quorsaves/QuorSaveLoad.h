@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 
 namespace Loom {
@@ -39,8 +40,9 @@ public:
     ///
     /// A main file that fails to load is never written over: the player, or whoever helps them, may yet get their game
     /// back from it. It is moved aside, in its folder, as `<file>.unread-<UTC time>`, with `-2`, `-3` and on after the
-    /// time where that is taken: at once where `isKeepingUnread`, else by the next write of the main file, which fails
-    /// where the move does. Of the files kept so, the first few stay, and each new one takes the place of the latest.
+    /// time where that is taken, and never before the latest one kept: at once where `isKeepingUnread`, else by the
+    /// next write of that main file, which fails where the move does. Of the files kept so, the first few stay, and
+    /// each new one takes the place of the latest.
     ELoadResult TryLoad(const Decoder& decode, std::string& log, bool isKeepingUnread = false);
     /// A write that fails leaves the former file whole.
     bool TrySaveMain(const Encoder& encode, std::string& log);
@@ -59,15 +61,15 @@ public:
 private:
     static bool TryLoadFile(const std::string& filePath, const Decoder& decode, std::string& log);
     bool TrySaveFile(const std::string& filePath, const Encoder& encode, std::string& log);
-    /// Moves the unread file aside; throws where it can't.
-    void KeepUnread(std::string& log);
+    /// Moves an unread file aside; throws where it can't.
+    void KeepUnread(const std::string& file, std::string& log);
 
     Loom::Engine& _engine;
     std::string _baseDirPath;
     std::string _currMainFilePath;
     std::string _currBackupFilePath;
-    /// A main file that failed to load and still lies in its place.
-    std::optional<std::string> _unreadFilePath;
+    /// The main files, of any target, that failed to load and still lie in their places.
+    std::set<std::string> _unreadFilePaths;
 };
 
 } // namespace QuorSaves

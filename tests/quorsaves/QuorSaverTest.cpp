@@ -165,10 +165,41 @@ TEST(QuorSaver, AMainFileThatCouldNotBeKeptAsideFailsEverySave) {
     EXPECT_EQ(saver.Load<Model>().Result, ELoadResult::MainFailedBackupFailed);
     EXPECT_THAT(lines.at(0), HasSubstr("; not kept: cannot move " + main + " to " + main + ".unread-"));
     EXPECT_THAT(lines.at(0), EndsWith(": File name too long; no backup; saves lost"));
+    // Another target's file that fails to load leaves the main one as guarded as it was.
+    std::filesystem::create_directories(deep + "/other");
+    Loom::ReplaceFile(deep + "/other/x", "\x07");
+    EXPECT_EQ(saver.TryLoadRaw<Model>({.FolderName = "other", .FileName = "x"}), nullptr);
     saver.SaveMain(WithCoins(2));
-    EXPECT_THAT(lines.at(1), MatchesRegex("save main; fail: cannot move .*: File name too long;"));
-    EXPECT_THAT(game->SaveFailure(), Optional(HasSubstr("cannot move ")));
     EXPECT_EQ(Loom::ReadFile(main, 10), "\x07");
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_THAT(lines[1], MatchesRegex("save main; fail: cannot move .*: File name too long;"));
+    EXPECT_THAT(game->SaveFailure(), Optional(HasSubstr("cannot move ")));
+}
+
+TEST(QuorSaver, TheFirstFilesKeptStayWhereTheClockIsSetBack) {
+    Installation app;
+    app.Game->Prefs().SetInt("SaveFileCreated", 1);
+    const auto loseAGame = [&](int lost) {
+        app.Place("save.zrn", "\x07" + std::to_string(lost), 0);
+        app.Saver.Load<Model>();
+        app.Saver.SaveMain(WithCoins(lost));
+        app.Game.Clock.Advance(60);
+    };
+    std::vector<std::string> first;
+    for (int lost = 0; lost < 4; ++lost) {
+        first.push_back(app.Kept().substr(app.Game.Dir.Path().size() + 1));
+        loseAGame(lost);
+    }
+    // As a device's clock that was reset: ten years back.
+    app.Game.Clock.Advance(-10 * 365 * 86'400.);
+    for (int lost = 4; lost < 10; ++lost)
+        loseAGame(lost);
+    for (int lost = 0; lost < 4; ++lost)
+        EXPECT_EQ(app.Game.Dir.Read(first[lost]), "\x07" + std::to_string(lost));
+    const std::vector<std::string> names = app.Game.Dir.List("data/saves");
+    EXPECT_EQ(
+        std::ranges::count_if(names, [](const std::string& name) { return name.starts_with("save.zrn.unread-"); }),
+        QuorSaveLoad::MaxUnreadKept);
 }
 
 TEST(QuorSaver, PatchesRunInOrderAfterALoadButNotARawOne) {

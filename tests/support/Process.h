@@ -24,7 +24,8 @@ public:
     /// Whether `text` is written within half a minute, after what the previous call found.
     bool Await(std::string_view text);
     void Signal(int signal) const;
-    /// Whether it ends within `limit`: all that it runs has ended, and the system may still be freeing its memory.
+    /// Whether it ends within `limit`: all that it runs has ended, and the system may still be freeing its memory and
+    /// have yet to close its files, and so to release its locks: `Finish` waits for that.
     bool AwaitEnd(std::chrono::steady_clock::duration limit = std::chrono::seconds(30));
     /// Waits for its end, and gives its exit code, or 128 plus the signal that killed it.
     int Finish();

@@ -228,8 +228,8 @@ void RenameFile(const std::string& from, const std::string& to) {
 
 void MoveFile(const std::string& from, const std::string& to) {
     int failure = renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0 ? 0 : errno;
-    // Some file systems, NFS among them, can't rename without replacing. There a look comes first: only the game
-    // writes in its folders.
+    // Some file systems, NFS among them, can't rename without replacing. There a look comes first: the names that the
+    // game moves files to are its own, which no other program makes.
     if (failure == EINVAL || failure == ENOSYS) {
         struct stat taken {};
         failure = lstat(to.c_str(), &taken) == 0 ? EEXIST : rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
