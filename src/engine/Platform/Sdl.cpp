@@ -4,6 +4,17 @@
 
 #include <SDL.h>
 
+#ifdef __SANITIZE_ADDRESS__
+// As the program ends, the leak checker scans each thread's blocks of dynamic TLS, such as the graphics driver's. It
+// takes a block whose start falls 16 bytes into a page for one laid out as an old C library laid it out, and reads its
+// bounds from the 16 bytes before it. Behind the address sanitizer's smallest redzone, a block from the heap can start
+// there: the checker then scans a range of nonsense and crashes, in some builds at almost every end. Behind wider
+// redzones no block does, and the checker finds no block of dynamic TLS to scan, as it finds none in the other builds.
+extern "C" const char* __asan_default_options() {
+    return "redzone=32";
+}
+#endif
+
 namespace Loom::Sdl {
 
 void Deleter::operator()(SDL_Window* window) const {
