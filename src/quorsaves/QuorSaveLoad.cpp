@@ -79,7 +79,7 @@ bool QuorSaveLoad::TrySaveBackup(const Encoder& encode, std::string& log) {
 
 bool QuorSaveLoad::TrySaveFile(const std::string& filePath, const Encoder& encode, std::string& log) {
     try {
-        // A move that failed only to sync the folder has left nothing in the way.
+        // A file no longer there, moved aside or removed, leaves nothing in the way.
         if (_unreadFilePaths.contains(filePath) && !Loom::FileExists(filePath))
             _unreadFilePaths.erase(filePath);
         if (_unreadFilePaths.contains(filePath))

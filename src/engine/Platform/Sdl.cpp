@@ -5,11 +5,13 @@
 #include <SDL.h>
 
 #ifdef __SANITIZE_ADDRESS__
-// As the program ends, the leak checker scans each thread's blocks of dynamic TLS, such as the graphics driver's. It
-// takes a block whose start falls 16 bytes into a page for one laid out as an old C library laid it out, and reads its
-// bounds from the 16 bytes before it. Behind the address sanitizer's smallest redzone, a block from the heap can start
-// there: the checker then scans a range of nonsense and crashes, in some builds at almost every end. Behind wider
-// redzones no block does, and the checker finds no block of dynamic TLS to scan, as it finds none in the other builds.
+// As the program ends, the leak checker scans each thread's blocks of dynamic TLS, such as the graphics driver's. This
+// compiler's checker takes a block that starts 16 bytes into a page for one of an old C library's layout, and reads its
+// bounds from the 16 bytes before it. Behind the sanitizer's smallest redzone, 16 bytes, a small block from the heap
+// often starts there: the checker then scans a range of nonsense and crashes, in some builds at almost every end.
+// Behind redzones of 32 bytes such a start is rarer: the build that crashed then had no block of dynamic TLS to scan,
+// as the others had none, and ended some 110 times without a crash. A crash in the scan just after a line "DTLS <n> at"
+// of a range of nonsense, under LSAN_OPTIONS=verbosity=1:log_threads=1, is this again. ASAN_OPTIONS overrides this.
 extern "C" const char* __asan_default_options() {
     return "redzone=32";
 }
